@@ -1,0 +1,132 @@
+#include "Runner.h"
+
+#include "content/Content.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+namespace app {
+namespace {
+
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        try {
+            std::size_t used = 0;
+            out = static_cast<T>(std::stod(text, &used));
+            return used == text.size() && out >= 0;
+        } catch (...) {
+            return false;
+        }
+    } else {
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && p == text.data() + text.size();
+    }
+}
+
+} // namespace
+
+std::string UsageText() {
+    return "Usage: stoker [options]\n"
+           "  --headless        run without a window (also when no display is present)\n"
+           "  --seconds N       stop after N simulated seconds\n"
+           "  --frames N        stop after N frames\n"
+           "  --data-dir DIR    keep preferences and saves in DIR\n"
+           "  --seed N          seed the random numbers\n"
+           "  --touch           use the on-screen touch controls\n"
+           "  --help            show this text\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--touch") {
+            o.touch = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seconds") {
+            double s;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s)) {
+                error = "--seconds needs a non-negative number, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (a == "--frames") {
+            std::uint64_t f;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, f)) {
+                error = "--frames needs a whole number, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.frames = f;
+        } else if (a == "--seed") {
+            std::uint32_t s;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s)) {
+                error = "--seed needs a whole number, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+RunSummary RunHeadless(const Options& options) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    constexpr int kMenuFrames = 30; // the run "presses" start after half a second on the menu
+    double maxSeconds = options.seconds.value_or(options.frames ? 1e18 : 30.0);
+    std::uint64_t maxFrames = options.frames.value_or(UINT64_MAX);
+
+    int menuFrames = 0;
+    bool startPressed = false;
+    while (!engine::Application::isQuitRequested() && engine::Time::frameCount() < maxFrames &&
+           engine::Time::unscaledTimeAsDouble() + 1e-9 < maxSeconds) {
+        engine::FrameLoop::Step(kFrame);
+        auto* scene = engine::SceneManager::GetActiveScene();
+        if (!startPressed && scene->name() == "Menu" && ++menuFrames >= kMenuFrames)
+            startPressed = content::PressMenuStart();
+    }
+    RunSummary s;
+    s.frames = engine::Time::frameCount();
+    s.simulatedSeconds = engine::Time::unscaledTimeAsDouble();
+    s.scene = engine::SceneManager::GetActiveScene()->name();
+    s.objectsAlive = engine::ObjectTable::LiveCount();
+    return s;
+}
+
+std::string FormatSummary(const RunSummary& s) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "stoker: %llu frames, %.2f simulated seconds, scene %s, %zu objects alive",
+                  static_cast<unsigned long long>(s.frames), s.simulatedSeconds, s.scene.c_str(), s.objectsAlive);
+    return buf;
+}
+
+} // namespace app

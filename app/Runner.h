@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool touch = false;
+    bool help = false;
+    std::optional<double> seconds;
+    std::optional<std::uint64_t> frames;
+    std::string dataDir;
+    std::optional<std::uint32_t> seed;
+};
+
+// Parses the command line; on a bad argument returns none and fills `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+
+struct RunSummary {
+    std::uint64_t frames = 0;
+    double simulatedSeconds = 0;
+    std::string scene;
+    std::size_t objectsAlive = 0;
+};
+
+// Runs the game with no window: fixed 60 Hz frames as fast as they compute, until the bound
+// (30 simulated seconds when none is given) or a quit.
+RunSummary RunHeadless(const Options& options);
+std::string FormatSummary(const RunSummary& summary);
+
+} // namespace app

@@ -1,0 +1,52 @@
+#include "Runner.h"
+
+#include "content/Content.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::ParseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "stoker: %s\n%s", error.c_str(), app::UsageText().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+
+    bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!options->headless && !hasDisplay) {
+        engine::Log::Info("No display found: running headless");
+        options->headless = true;
+    }
+    if (!options->headless) {
+        // The window and renderer are not part of this build yet.
+        engine::Log::Info("Windowed mode is not available in this build: running headless");
+        options->headless = true;
+    }
+
+    engine::Application::InstallSignalHandlers();
+    engine::PlayerPrefs::Open(options->dataDir.empty() ? engine::PlayerPrefs::DefaultDataDir()
+                                                       : std::filesystem::path(options->dataDir));
+    if (options->seed) engine::Random::InitState(*options->seed);
+
+    content::RegisterAll();
+    engine::SceneManager::LoadSceneImmediate(0);
+
+    auto summary = app::RunHeadless(*options);
+    engine::Application::RaiseQuit();
+    engine::FrameLoop::Reset();
+    engine::PlayerPrefs::Close();
+    std::printf("%s\n", app::FormatSummary(summary).c_str());
+    return 0;
+}

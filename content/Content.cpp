@@ -1,0 +1,16 @@
+#include "Content.h"
+
+#include "GameAssets.h"
+#include "engine/core/SceneManager.h"
+
+namespace content {
+
+void RegisterAll() {
+    game::RegisterAssetTypes();
+    engine::SceneManager::ClearBuildList();
+    engine::SceneManager::AddToBuild("Boot", [](engine::Scene&) { BuildBootScene(); });
+    engine::SceneManager::AddToBuild("Menu", [](engine::Scene&) { BuildMenuScene(); });
+    engine::SceneManager::AddToBuild("Game", [](engine::Scene&) { BuildGameScene(); });
+}
+
+} // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace content {
+
+// Registers the game's data-asset types, every template and the build list of scenes
+// (0 "Boot", 1 "Menu", 2 "Game"). Safe to call more than once.
+void RegisterAll();
+
+// Scene builders, also used directly by tests.
+void BuildBootScene();
+void BuildMenuScene();
+void BuildGameScene();
+
+// The headless run presses the menu's start button itself.
+bool PressMenuStart();
+
+} // namespace content

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+// Base of every component. Lifecycle, as the frame loop drives it:
+// - Awake: inside Instantiate / AddComponent / the scene build, before they return, when the
+//   object is active in the hierarchy; for an object authored inactive, at its first activation.
+// - OnEnable: right after Awake when active and enabled, then at every activation or re-enable.
+// - Start: once, before the first Update, only while active and enabled; a component made during
+//   a frame gets it in the next frame.
+// - FixedUpdate (each physics step, once started), Update (each frame), LateUpdate (after all
+//   updates and tweens).
+// - OnDisable: on deactivation, on disabling the component, and before destruction.
+// - OnDestroy: last, only for components whose Awake ran. It may read the dying subtree and
+//   create objects.
+// Contact callbacks come after the physics step, before the frame's updates; they may create
+// and destroy anything. Plain method calls work on inactive objects and before Awake.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    bool enabled() const { return enabled_; }
+    // Runs OnEnable / OnDisable synchronously when the effective state changes.
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    bool CompareTag(const std::string& tag) const;
+
+    // Routines (see Routine.h). Refused with a log line on an inactive object.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // A call after `delaySeconds` of scaled time; every pending call of this component is
+    // cancelled when it is disabled.
+    void Invoke(std::function<void()> call, float delaySeconds);
+    void CancelInvoke();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+
+    // Contacts: delivered to the components on the collider's own object.
+    virtual void OnTriggerEnter(Collider* other) { (void)other; }
+    virtual void OnTriggerExit(Collider* other) { (void)other; }
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+
+    bool HasAwoken() const { return awoken_; }
+    bool HasStarted() const { return started_; }
+
+protected:
+    void RequestDestroy() override;
+
+private:
+    friend class GameObject;
+    friend struct World;
+    friend class BuildScope;
+    friend class Scene;
+    friend class FrameLoop;
+
+    void RunAwake();
+    void RunEnable();
+    void RunDisable();
+    void RunDestroy();
+    // Brings the callbacks in line with the current active-and-enabled state.
+    void SyncEnabledState();
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableRan_ = false; // OnEnable ran and OnDisable has not since
+    bool started_ = false;
+    bool destroyRan_ = false;
+    bool pendingStart_ = false;
+    bool inBuild_ = false; // attached inside a BuildScope that has not ended yet
+    std::uint64_t startAfterFrame_ = 0;
+};
+
+// Components with per-frame behaviour. Kept as its own name so the game reads naturally.
+class Behaviour : public Component {};
+
+} // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
+    return gameObject_->GetComponentInParent<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+} // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/core/FrameLoop.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::vector<EngineModule*>& Modules() {
+    static std::vector<EngineModule*> m;
+    return m;
+}
+
+double& Accumulator() {
+    static double a = 0;
+    return a;
+}
+
+// Components in the world right now; the frame iterates this copy, so components made during
+// a phase wait for the next one, and freed ones cannot appear (nothing is freed mid-frame).
+std::vector<Component*>& Snapshot() {
+    static std::vector<Component*> snap;
+    snap.clear();
+    auto& list = World::Get().components;
+    snap.reserve(list.size());
+    for (auto& e : list)
+        if (e.second) snap.push_back(e.second);
+    return snap;
+}
+
+template <class F> void Guarded(const char* where, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        ReportCallbackException(where);
+    }
+}
+
+} // namespace
+
+void FrameLoop::AddModule(EngineModule* module) {
+    auto& m = Modules();
+    if (std::find(m.begin(), m.end(), module) == m.end()) m.push_back(module);
+}
+
+void FrameLoop::RemoveModule(EngineModule* module) { std::erase(Modules(), module); }
+
+const std::vector<EngineModule*>& FrameLoop::modules() { return Modules(); }
+
+void FrameLoop::Step(float unscaledDelta) {
+    auto& w = World::Get();
+    Time::BeginFrame(unscaledDelta);
+    Input::BeginFrame(Time::unscaledDeltaTime());
+    for (auto* m : Modules()) m->OnFrameBegin();
+
+    // Fixed steps.
+    double& acc = Accumulator();
+    acc += Time::unscaledDeltaTime() * Time::timeScale();
+    const double step = Time::fixedDeltaTime();
+    int steps = 0;
+    while (acc + 1e-7 >= step && steps < Time::maxFixedStepsPerFrame()) {
+        Time::BeginFixedStep();
+        for (Component* c : std::vector<Component*>(Snapshot()))
+            if (c->started_ && !c->destroyRan_ && c->isActiveAndEnabled()) Guarded("FixedUpdate", [&] { c->FixedUpdate(); });
+        for (auto* m : Modules()) m->OnPhysicsStep(static_cast<float>(step));
+        Time::EndFixedStep();
+        acc -= step;
+        ++steps;
+    }
+    if (steps == Time::maxFixedStepsPerFrame() && acc > step) acc = step; // drop a backlog we can't catch up
+
+    // First-frame steps for what was enabled before this frame began.
+    if (!w.pendingStart.empty()) {
+        auto pending = w.pendingStart;
+        const auto frame = Time::frameCount();
+        for (Component* c : pending) {
+            if (!c->pendingStart_ || c->startAfterFrame_ >= frame || c->destroyRan_) continue;
+            if (!c->isActiveAndEnabled()) continue;
+            c->pendingStart_ = false;
+            c->started_ = true;
+            std::erase(w.pendingStart, c);
+            Guarded("Start", [&] { c->Start(); });
+        }
+    }
+
+    for (Component* c : Snapshot())
+        if (c->started_ && !c->destroyRan_ && c->isActiveAndEnabled()) Guarded("Update", [&] { c->Update(); });
+
+    Routines::ResumeDue();
+    Routines::RunDueScheduled();
+    w.RunDelayedDestroys(Time::timeAsDouble());
+    for (auto* m : Modules()) m->OnAfterUpdate();
+
+    for (Component* c : Snapshot())
+        if (c->started_ && !c->destroyRan_ && c->isActiveAndEnabled()) Guarded("LateUpdate", [&] { c->LateUpdate(); });
+
+    w.FlushDestroys();
+    SceneManager::ProcessLoads();
+    w.Compact();
+    for (auto* m : Modules()) m->OnFrameEnd();
+}
+
+void FrameLoop::NotifyQuit() {
+    std::vector<Ref<Component>> all;
+    for (auto& e : World::Get().components)
+        if (e.second && e.second->awoken_) all.emplace_back(e.second);
+    for (auto& r : all)
+        if (auto* c = r.Get()) Guarded("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+void FrameLoop::NotifyPause(bool paused) {
+    std::vector<Ref<Component>> all;
+    for (auto& e : World::Get().components)
+        if (e.second && e.second->awoken_) all.emplace_back(e.second);
+    for (auto& r : all)
+        if (auto* c = r.Get()) Guarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void FrameLoop::NotifySceneUnloaded() {
+    for (auto* m : Modules()) m->OnSceneUnloaded();
+}
+
+void FrameLoop::Reset() {
+    World::Get().Reset();
+    NotifySceneUnloaded();
+    Accumulator() = 0;
+    Time::Reset();
+    Input::Reset();
+}
+
+} // namespace engine

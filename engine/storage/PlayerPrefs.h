@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The preference store: integers, floats and texts by key, kept in an SQLite file
+// (<data dir>/prefs.sqlite3). Every set is its own committed transaction, so once a set returns the
+// value survives the process being killed; Save() exists only for callers that expect to flush.
+//
+// A key holds one type at a time: setting it with another type replaces it, and reading it as a
+// type it does not hold gives the default. Storage errors are logged and the call returns the
+// default or does nothing; nothing here throws.
+//
+// Reads are answered from an in-memory mirror loaded at Open and updated only after a write has
+// committed, so it always equals the file as this process wrote it. The store assumes this process
+// is the file's only writer while it has it open (one game per data directory); a change made by
+// another process is seen at the next Open.
+//
+// The first call made before any Open opens DefaultDataDir(), so code that never chose a directory
+// still persists; the application opens its --data-dir before that, and tests open a temp dir.
+//
+// Safe to call from any thread. Not safe across fork(): Close() before forking and Open() again in
+// the child.
+class PlayerPrefs {
+public:
+    PlayerPrefs() = delete;
+
+    // Opens (creating if needed) <dataDir>/prefs.sqlite3, creating the directory too. Closes the
+    // store opened before. Returns false and logs when the file cannot be opened; the store then
+    // stays closed (sets do nothing, gets return defaults) until the next Open.
+    static bool Open(const std::filesystem::path& dataDir);
+    // Closes the file. Later calls do nothing until the next Open.
+    static void Close();
+    static bool IsOpen();
+    // The directory given to the last successful Open; empty when closed.
+    static std::filesystem::path DataDir();
+    // $XDG_DATA_HOME/stoker, or $HOME/.local/share/stoker when that is unset or empty.
+    static std::filesystem::path DefaultDataDir();
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Every set is already committed: nothing to do.
+    static void Save() {}
+};
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#include "GameAssets.h"
+
+namespace game {
+
+void RegisterAssetTypes() {}
+
+} // namespace game
