@@ -10,6 +10,7 @@ packages=(
   libbullet-dev librecast-dev
   libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev
   fonts-dejavu-core
+  xvfb xauth
 )
 
 missing=()
