@@ -3,8 +3,8 @@
 // a frame (16.7 ms at 60 Hz) that game code may set on a game path without a visible hitch: the
 // median set within 1 ms, 99 in 100 within 5 ms.
 //
-// The store lives in a fresh directory under the current directory (the build tree), not /tmp, which
-// may be in memory and flatter the numbers.
+// The store lives in a fresh directory beside this program (the build tree), not in /tmp, which may
+// be in memory and flatter the numbers.
 
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -42,9 +42,11 @@ void BM_SetInt(benchmark::State& state) {
 
 void BM_SetString(benchmark::State& state) {
     const auto keys = MakeKeys("bench.text.");
-    const std::string value(200, 'v'); // about the size of a small stored record
+    std::string value(200, 'v'); // about the size of a small stored record
     int i = 0;
     for (auto _ : state) {
+        // A changing value: SQLite skips the page write when a row is rewritten with the same bytes.
+        value[i % 200] ^= 1;
         PlayerPrefs::SetString(keys[i % kKeys], value);
         ++i;
     }
@@ -103,7 +105,10 @@ void ReportSetLatency() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string pattern = (std::filesystem::current_path() / "prefs-bench-XXXXXX").string();
+    std::error_code ec;
+    auto home = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec || home.empty()) home = std::filesystem::current_path();
+    std::string pattern = (home / "prefs-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         return 1;
@@ -123,7 +128,6 @@ int main(int argc, char** argv) {
     ReportSetLatency();
 
     PlayerPrefs::Close();
-    std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return engine::Log::Count(engine::LogLevel::Error) == 0 ? 0 : 1;
 }

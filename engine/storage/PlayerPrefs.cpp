@@ -34,9 +34,16 @@ using Cache = std::unordered_map<std::string, Value, StringHash, std::equal_to<>
 
 constexpr const char* kFileName = "prefs.sqlite3";
 
+struct Store;
+void CloseLocked(Store& s);
+
 struct Store {
+    // Closing at exit checkpoints the -wal file back into the main file; nothing is lost without it.
+    ~Store() { CloseLocked(*this); }
+
     std::mutex mutex;
     sqlite3* db = nullptr;
+    pid_t owner = 0; // the process that opened db
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
@@ -86,6 +93,12 @@ bool StepWrite(sqlite3* db, sqlite3_stmt* stmt, std::string_view what, std::stri
 }
 
 void CloseLocked(Store& s) {
+    if (s.db && getpid() != s.owner) {
+        // A forked child holds a copy of its parent's connection, without the parent's file locks:
+        // closing it here could checkpoint and delete the -wal file under the parent. Drop it unused.
+        s.upsert = s.remove = s.removeAll = nullptr;
+        s.db = nullptr;
+    }
     sqlite3_finalize(s.upsert);
     sqlite3_finalize(s.remove);
     sqlite3_finalize(s.removeAll);
@@ -151,8 +164,10 @@ bool LoadCache(sqlite3* db, Cache& cache) {
 enum class OpenResult { Ok, Failed, Unreadable };
 
 OpenResult TryOpen(Store& s, const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    s.owner = getpid(); // even on failure the handle is ours to close
+    if (opened != SQLITE_OK) {
         LogSqlError("opening " + file.string(), s.db);
         CloseLocked(s);
         return OpenResult::Failed;

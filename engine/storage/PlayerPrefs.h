@@ -22,8 +22,9 @@ namespace engine {
 // The first call made before any Open opens DefaultDataDir(), so code that never chose a directory
 // still persists; the application opens its --data-dir before that, and tests open a temp dir.
 //
-// Safe to call from any thread. Not safe across fork(): Close() before forking and Open() again in
-// the child.
+// Safe to call from any thread. A forked child must not use the store it inherited: it calls Open()
+// itself, which drops the parent's connection untouched (as the child's exit does), and then has its
+// own. Close() in the parent before forking is simplest.
 class PlayerPrefs {
 public:
     PlayerPrefs() = delete;
@@ -37,7 +38,7 @@ public:
     static bool IsOpen();
     // The directory given to the last successful Open; empty when closed.
     static std::filesystem::path DataDir();
-    // $XDG_DATA_HOME/stoker, or $HOME/.local/share/stoker when that is unset or empty.
+    // $XDG_DATA_HOME/stoker, or $HOME/.local/share/stoker when that is unset, empty or relative.
     static std::filesystem::path DefaultDataDir();
 
     static void SetInt(std::string_view key, int value);

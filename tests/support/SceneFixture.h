@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -40,17 +41,24 @@ struct CallLog {
     void Clear() { calls.clear(); }
 };
 
+// Adds a recorder whose log is set before its Awake runs.
+class LifecycleRecorder;
+LifecycleRecorder* AddRecorder(engine::GameObject* go, CallLog& log, const std::string& tag, bool recordFixed = false);
+
 // A component that writes every lifecycle call into a CallLog as "<tag>.<Call>".
 class LifecycleRecorder : public engine::Behaviour {
 public:
     CallLog* log = nullptr;
     std::string tag = "c";
+    bool recordFixed = false; // fixed steps depend on the frame deltas; most tests leave them out
     void Awake() override { Add("Awake"); }
     void OnEnable() override { Add("OnEnable"); }
     void Start() override { Add("Start"); }
     void Update() override { Add("Update"); }
     void LateUpdate() override { Add("LateUpdate"); }
-    void FixedUpdate() override { Add("FixedUpdate"); }
+    void FixedUpdate() override {
+        if (recordFixed) Add("FixedUpdate");
+    }
     void OnDisable() override { Add("OnDisable"); }
     void OnDestroy() override { Add("OnDestroy"); }
 
@@ -59,5 +67,14 @@ private:
         if (log) log->Add(tag + "." + call);
     }
 };
+
+inline LifecycleRecorder* AddRecorder(engine::GameObject* go, CallLog& log, const std::string& tag, bool recordFixed) {
+    engine::BuildScope scope;
+    auto* r = go->AddComponent<LifecycleRecorder>();
+    r->log = &log;
+    r->tag = tag;
+    r->recordFixed = recordFixed;
+    return r;
+}
 
 } // namespace testing_support
