@@ -43,6 +43,7 @@ std::string UsageText() {
            "  --data-dir DIR    keep preferences and saves in DIR\n"
            "  --seed N          seed the random numbers\n"
            "  --touch           use the on-screen touch controls\n"
+           "  --screenshot F    write the last frame as a PNG file F (needs a window)\n"
            "  --help            show this text\n";
 }
 
@@ -91,6 +92,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.seed = s;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::uint64_t> frames;
     std::string dataDir;
     std::optional<std::uint32_t> seed;
+    std::string screenshot; // PNG of the last frame (windowed runs only)
 };
 
 // Parses the command line; on a bad argument returns none and fills `error`.

@@ -1,4 +1,5 @@
 #include "Runner.h"
+#include "WindowedRunner.h"
 
 #include "content/Content.h"
 #include "engine/core/Application.h"
@@ -6,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Window.h"
 #include "engine/storage/PlayerPrefs.h"
 
 #include <cstdio>
@@ -29,11 +31,16 @@ int main(int argc, char** argv) {
         engine::Log::Info("No display found: running headless");
         options->headless = true;
     }
+    bool windowed = false;
     if (!options->headless) {
-        // The window and renderer are not part of this build yet.
-        engine::Log::Info("Windowed mode is not available in this build: running headless");
-        options->headless = true;
+        windowed = engine::Window::Open();
+        if (!windowed) {
+            engine::Log::Info("No window could be opened: running headless");
+            options->headless = true;
+        }
     }
+    if (!windowed && !options->screenshot.empty())
+        engine::Log::Warning("--screenshot needs a window: no screenshot will be written");
 
     engine::Application::InstallSignalHandlers();
     engine::PlayerPrefs::Open(options->dataDir.empty() ? engine::PlayerPrefs::DefaultDataDir()
@@ -43,10 +50,12 @@ int main(int argc, char** argv) {
     content::RegisterAll();
     engine::SceneManager::LoadSceneImmediate(0);
 
-    auto summary = app::RunHeadless(*options);
+    bool screenshotOk = options->screenshot.empty();
+    auto summary = windowed ? app::RunWindowed(*options, screenshotOk) : app::RunHeadless(*options);
     engine::Application::RaiseQuit();
     engine::FrameLoop::Reset();
+    engine::Window::Close();
     engine::PlayerPrefs::Close();
     std::printf("%s\n", app::FormatSummary(summary).c_str());
-    return 0;
+    return screenshotOk ? 0 : 1;
 }

@@ -20,9 +20,11 @@ struct Table {
     std::uint64_t nextId = 1;
 };
 
+// Never destroyed: objects held by other statics (the asset cache, clips made in code) are freed
+// during static destruction, possibly after this table would have been.
 Table& T() {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 
 } // namespace

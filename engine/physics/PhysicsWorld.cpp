@@ -1,0 +1,1418 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <algorithm>
+#include <cmath>
+
+namespace engine::physics_detail {
+namespace {
+
+btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Pose& p) {
+    return Finite(p.position) && Finite(p.scale) && std::isfinite(p.rotation.x) && std::isfinite(p.rotation.y) &&
+           std::isfinite(p.rotation.z) && std::isfinite(p.rotation.w);
+}
+
+constexpr float kMinExtent = 1e-4f;
+constexpr float kFarRay = 1e5f; // what an infinite ray is cut to
+constexpr float kSleepLinear = 0.15f, kSleepAngular = 0.15f;
+
+ObjectRec* RecOf(const btCollisionObject* o) { return o ? static_cast<ObjectRec*>(o->getUserPointer()) : nullptr; }
+
+// The collider behind a contact or a compound child.
+ColliderRec* Resolve(const ObjectRec* r, int childIndex) {
+    if (!r) return nullptr;
+    if (r->collider) return r->collider;
+    if (r->body && childIndex >= 0 && childIndex < static_cast<int>(r->body->solids.size()))
+        return r->body->solids[static_cast<std::size_t>(childIndex)];
+    return nullptr;
+}
+
+bool LayersCollide(int a, int b) { return (GlobalSettings().rows[a & 31] >> (b & 31)) & 1u; }
+
+// Broadphase rule: a pair needs a body on one side (a non-kinematic one unless a trigger is
+// involved), never two colliders of the same body, and layers the matrix lets touch.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+        ObjectRec* r0 = RecOf(o0);
+        ObjectRec* r1 = RecOf(o1);
+        if (!r0 || !r1)
+            return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) &&
+                   (p1->m_collisionFilterGroup & p0->m_collisionFilterMask);
+        if (!r0->body && !r1->body) return false;
+        if (r0->body && r0->body == r1->body) return false;
+        if (!(r0->collideMask & r1->layerBits) || !(r1->collideMask & r0->layerBits)) return false;
+        if (!r0->trigger && !r1->trigger) {
+            bool d0 = r0->body && !r0->body->rb->isKinematic();
+            bool d1 = r1->body && !r1->body->rb->isKinematic();
+            if (!d0 && !d1) return false;
+        }
+        return true;
+    }
+};
+
+// Children of a compound body may sit on other layers than the body's object.
+bool ChildShapesCollide(const btCollisionShape* s0, const btCollisionShape* s1) {
+    auto* r0 = static_cast<const ColliderRec*>(s0->getUserPointer());
+    auto* r1 = static_cast<const ColliderRec*>(s1->getUserPointer());
+    if (!r0 || !r1) return true;
+    return LayersCollide(r0->layer, r1->layer);
+}
+
+const PhysicsMaterial* MaterialOf(const ColliderRec* r) { return r ? r->collider->material() : nullptr; }
+
+void CombineInto(btManifoldPoint& cp, const ColliderRec* a, const ColliderRec* b) {
+    const PhysicsMaterial* ma = MaterialOf(a);
+    const PhysicsMaterial* mb = MaterialOf(b);
+    const PhysicsMaterialCombine avg = PhysicsMaterialCombine::Average;
+    float fa = ma ? ma->dynamicFriction : 0.6f, fb = mb ? mb->dynamicFriction : 0.6f;
+    float ba = ma ? ma->bounciness : 0.0f, bb = mb ? mb->bounciness : 0.0f;
+    cp.m_combinedFriction = PhysicsMaterial::Combine(fa, ma ? ma->frictionCombine : avg, fb, mb ? mb->frictionCombine : avg);
+    cp.m_combinedRestitution =
+        PhysicsMaterial::Combine(ba, ma ? ma->bounceCombine : avg, bb, mb ? mb->bounceCombine : avg);
+}
+
+ColliderRec* ResolveWrapper(const btCollisionObjectWrapper* w, int index) {
+    if (auto* r = static_cast<ColliderRec*>(w->getCollisionShape()->getUserPointer())) return r;
+    return Resolve(RecOf(w->getCollisionObject()), index);
+}
+
+bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                    const btCollisionObjectWrapper* w1, int, int index1) {
+    if (!RecOf(w0->getCollisionObject()) || !RecOf(w1->getCollisionObject())) return false;
+    CombineInto(cp, ResolveWrapper(w0, index0), ResolveWrapper(w1, index1));
+    return true;
+}
+
+glm::vec3 AxisVector(int axis) { return axis == 0 ? glm::vec3(1, 0, 0) : axis == 2 ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0); }
+
+float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
+
+// ---- exact shape tests in world space ----
+
+glm::vec3 ClosestOnSegment(const glm::vec3& a, const glm::vec3& b, const glm::vec3& p) {
+    glm::vec3 ab = b - a;
+    float len2 = glm::dot(ab, ab);
+    float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return a + ab * t;
+}
+
+// Closest point on triangle abc to p (Ericson, Real-Time Collision Detection 5.1.5).
+glm::vec3 ClosestOnTriangle(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+    glm::vec3 ab = b - a, ac = c - a, ap = p - a;
+    float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    glm::vec3 bp = p - b;
+    float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    glm::vec3 cp = p - c;
+    float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    float denom = 1.0f / (va + vb + vc);
+    return a + ab * (vb * denom) + ac * (vc * denom);
+}
+
+bool ContainsPoint(const ColliderRec& r, const glm::vec3& p) {
+    const WorldShape& w = r.world;
+    switch (w.type) {
+    case ColliderShape::Sphere: {
+        glm::vec3 d = p - w.center;
+        return glm::dot(d, d) <= w.radius * w.radius;
+    }
+    case ColliderShape::Box: {
+        glm::vec3 l = glm::abs(glm::inverse(w.rotation) * (p - w.center));
+        return l.x <= w.halfExtents.x && l.y <= w.halfExtents.y && l.z <= w.halfExtents.z;
+    }
+    case ColliderShape::Capsule: {
+        glm::vec3 a = w.center - w.axis * w.halfSegment, b = w.center + w.axis * w.halfSegment;
+        glm::vec3 d = p - ClosestOnSegment(a, b, p);
+        return glm::dot(d, d) <= w.radius * w.radius;
+    }
+    case ColliderShape::Mesh: return false;
+    }
+    return false;
+}
+
+// Ray (unit direction) against a ball: the entry distance.
+bool RaySphere(const glm::vec3& o, const glm::vec3& d, const glm::vec3& c, float r, float& t) {
+    glm::vec3 m = o - c;
+    float b = glm::dot(m, d);
+    float cc = glm::dot(m, m) - r * r;
+    if (cc > 0.0f && b > 0.0f) return false;
+    float disc = b * b - cc;
+    if (disc < 0.0f) return false;
+    t = std::max(0.0f, -b - std::sqrt(disc));
+    return true;
+}
+
+struct RayResult {
+    float t = 0;
+    glm::vec3 normal{0.0f};
+};
+
+bool RayShape(const ColliderRec& r, const glm::vec3& o, const glm::vec3& d, float maxT, RayResult& out) {
+    const WorldShape& w = r.world;
+    switch (w.type) {
+    case ColliderShape::Sphere: {
+        float t;
+        if (!RaySphere(o, d, w.center, w.radius, t) || t > maxT) return false;
+        out.t = t;
+        out.normal = Vec::SafeNormalize(o + d * t - w.center);
+        return true;
+    }
+    case ColliderShape::Box: {
+        glm::quat inv = glm::inverse(w.rotation);
+        glm::vec3 lo = inv * (o - w.center), ld = inv * d;
+        float tmin = 0.0f, tmax = maxT;
+        int axis = -1;
+        float sign = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(ld[i]) < 1e-12f) {
+                if (std::fabs(lo[i]) > w.halfExtents[i]) return false;
+                continue;
+            }
+            float inv_d = 1.0f / ld[i];
+            float t1 = (-w.halfExtents[i] - lo[i]) * inv_d, t2 = (w.halfExtents[i] - lo[i]) * inv_d;
+            float s = -1.0f;
+            if (t1 > t2) {
+                std::swap(t1, t2);
+                s = 1.0f;
+            }
+            if (t1 > tmin) {
+                tmin = t1;
+                axis = i;
+                sign = s;
+            }
+            tmax = std::min(tmax, t2);
+            if (tmin > tmax) return false;
+        }
+        if (axis < 0) return false; // origin inside: left out by the caller anyway
+        glm::vec3 n(0.0f);
+        n[axis] = sign;
+        out.t = tmin;
+        out.normal = w.rotation * n;
+        return true;
+    }
+    case ColliderShape::Capsule: {
+        glm::vec3 a = w.center - w.axis * w.halfSegment, b = w.center + w.axis * w.halfSegment;
+        float best = maxT;
+        bool hit = false;
+        glm::vec3 normal(0.0f);
+        // The cylinder between the caps.
+        if (w.halfSegment > 0.0f) {
+            glm::vec3 ax = w.axis;
+            glm::vec3 m = o - a;
+            glm::vec3 dp = d - ax * glm::dot(d, ax);
+            glm::vec3 mp = m - ax * glm::dot(m, ax);
+            float qa = glm::dot(dp, dp), qb = 2.0f * glm::dot(dp, mp), qc = glm::dot(mp, mp) - w.radius * w.radius;
+            float disc = qb * qb - 4 * qa * qc;
+            if (qa > 1e-12f && disc >= 0.0f) {
+                float t = (-qb - std::sqrt(disc)) / (2 * qa);
+                if (t >= 0.0f && t <= best) {
+                    glm::vec3 p = o + d * t;
+                    float h = glm::dot(p - a, ax);
+                    if (h >= 0.0f && h <= 2.0f * w.halfSegment) {
+                        best = t;
+                        hit = true;
+                        normal = Vec::SafeNormalize(p - (a + ax * h));
+                    }
+                }
+            }
+        }
+        for (const glm::vec3& c : {a, b}) {
+            float t;
+            if (RaySphere(o, d, c, w.radius, t) && t <= best) {
+                best = t;
+                hit = true;
+                normal = Vec::SafeNormalize(o + d * t - c);
+            }
+        }
+        if (!hit) return false;
+        out.t = best;
+        out.normal = normal;
+        return true;
+    }
+    case ColliderShape::Mesh: {
+        auto* mesh = static_cast<btBvhTriangleMeshShape*>(r.shape.get());
+        if (!r.meshArray) return false;
+        glm::quat inv = glm::inverse(w.rotation);
+        glm::vec3 lo = inv * (o - w.center), lt = inv * (o + d * maxT - w.center);
+        struct Cb : btTriangleRaycastCallback {
+            Cb(const btVector3& f, const btVector3& t) : btTriangleRaycastCallback(f, t, kF_FilterBackfaces) {}
+            float best = 2.0f;
+            btVector3 n{0, 0, 0};
+            btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
+                if (fraction < best) {
+                    best = fraction;
+                    n = normal;
+                }
+                return fraction;
+            }
+        } cb(ToBt(lo), ToBt(lt));
+        mesh->performRaycast(&cb, ToBt(lo), ToBt(lt));
+        if (cb.best > 1.0f) return false;
+        out.t = cb.best * maxT;
+        out.normal = Vec::SafeNormalize(w.rotation * ToGlm(cb.n));
+        return true;
+    }
+    }
+    return false;
+}
+
+bool SphereOverlaps(const ColliderRec& r, const glm::vec3& c, float radius) {
+    const WorldShape& w = r.world;
+    switch (w.type) {
+    case ColliderShape::Sphere: {
+        glm::vec3 d = c - w.center;
+        float rr = radius + w.radius;
+        return glm::dot(d, d) <= rr * rr;
+    }
+    case ColliderShape::Box: {
+        glm::vec3 l = glm::inverse(w.rotation) * (c - w.center);
+        glm::vec3 q = glm::clamp(l, -w.halfExtents, w.halfExtents);
+        glm::vec3 d = l - q;
+        return glm::dot(d, d) <= radius * radius;
+    }
+    case ColliderShape::Capsule: {
+        glm::vec3 a = w.center - w.axis * w.halfSegment, b = w.center + w.axis * w.halfSegment;
+        glm::vec3 d = c - ClosestOnSegment(a, b, c);
+        float rr = radius + w.radius;
+        return glm::dot(d, d) <= rr * rr;
+    }
+    case ColliderShape::Mesh: {
+        if (!r.meshArray) return false;
+        auto* mesh = static_cast<btBvhTriangleMeshShape*>(r.shape.get());
+        glm::vec3 lc = glm::inverse(w.rotation) * (c - w.center);
+        struct Cb : btTriangleCallback {
+            glm::vec3 center;
+            float r2;
+            bool hit = false;
+            void processTriangle(btVector3* t, int, int) override {
+                if (hit) return;
+                glm::vec3 p = ClosestOnTriangle(center, ToGlm(t[0]), ToGlm(t[1]), ToGlm(t[2]));
+                glm::vec3 d = p - center;
+                hit = glm::dot(d, d) <= r2;
+            }
+        } cb;
+        cb.center = lc;
+        cb.r2 = radius * radius;
+        mesh->processAllTriangles(&cb, ToBt(lc - glm::vec3(radius)), ToBt(lc + glm::vec3(radius)));
+        return cb.hit;
+    }
+    }
+    return false;
+}
+
+float ShapeVolume(const WorldShape& w) {
+    switch (w.type) {
+    case ColliderShape::Box: return 8.0f * w.halfExtents.x * w.halfExtents.y * w.halfExtents.z;
+    case ColliderShape::Sphere: return 4.18879f * w.radius * w.radius * w.radius;
+    case ColliderShape::Capsule:
+        return 3.14159f * w.radius * w.radius * (2.0f * w.halfSegment) + 4.18879f * w.radius * w.radius * w.radius;
+    case ColliderShape::Mesh: return 0.0f;
+    }
+    return 0.0f;
+}
+
+btTransform ShapeTransform(const WorldShape& w) { return btTransform(ToBt(w.rotation), ToBt(w.center)); }
+
+} // namespace
+
+// ---- settings ----
+
+Settings::Settings() {
+    for (auto& r : rows) r = ~0u;
+    int ip = 7, pl = 10; // "Ignore Player" and "Player"
+    rows[ip] &= ~(1u << pl);
+    rows[pl] &= ~(1u << ip);
+}
+
+Settings& GlobalSettings() {
+    static Settings s;
+    return s;
+}
+
+Pose WorldPose(const Transform* t) {
+    Pose p{t->localPosition(), t->localRotation(), t->localScale()};
+    for (const Transform* a = t->parent(); a; a = a->parent()) {
+        const glm::quat r = a->localRotation();
+        p.position = r * (a->localScale() * p.position) + a->localPosition();
+        p.rotation = r * p.rotation;
+        p.scale = a->localScale() * p.scale;
+    }
+    if (t->parent()) p.rotation = glm::normalize(p.rotation);
+    return p;
+}
+
+WorldShape ComputeWorldShape(const Collider& c, const Pose& pose) {
+    WorldShape w;
+    w.type = c.shapeType();
+    w.rotation = pose.rotation;
+    const glm::vec3 s = pose.scale;
+    switch (w.type) {
+    case ColliderShape::Box: {
+        auto& b = static_cast<const BoxCollider&>(c);
+        w.center = pose.position + pose.rotation * (s * b.center());
+        w.halfExtents = glm::max(glm::abs(s * b.size()) * 0.5f, glm::vec3(kMinExtent));
+        break;
+    }
+    case ColliderShape::Sphere: {
+        auto& b = static_cast<const SphereCollider&>(c);
+        w.center = pose.position + pose.rotation * (s * b.center());
+        w.radius = std::max(b.radius() * std::max(MaxAbs(s.x, s.y), std::fabs(s.z)), kMinExtent);
+        break;
+    }
+    case ColliderShape::Capsule: {
+        auto& b = static_cast<const CapsuleCollider&>(c);
+        int a = b.direction();
+        w.center = pose.position + pose.rotation * (s * b.center());
+        float rs = a == 0 ? MaxAbs(s.y, s.z) : a == 1 ? MaxAbs(s.x, s.z) : MaxAbs(s.x, s.y);
+        w.radius = std::max(b.radius() * rs, kMinExtent);
+        float half = std::max(b.height() * std::fabs(s[a]) * 0.5f, w.radius);
+        w.halfSegment = half - w.radius;
+        w.axis = pose.rotation * AxisVector(a);
+        break;
+    }
+    case ColliderShape::Mesh: w.center = pose.position; break;
+    }
+    return w;
+}
+
+// ---- the world ----
+
+PhysicsWorld::PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld* w = new PhysicsWorld(); // never freed: components may outlive statics at exit
+    if (!w->registered_) {
+        w->registered_ = true;
+        FrameLoop::AddModule(w);
+    }
+    return *w;
+}
+
+namespace {
+PhysicsWorld*& Existing() {
+    static PhysicsWorld* p = nullptr;
+    return p;
+}
+} // namespace
+
+PhysicsWorld* PhysicsWorld::IfExists() { return Existing(); }
+
+void PhysicsWorld::EnsureWorld() {
+    Existing() = this;
+    if (world_) return;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
+    filter_ = std::make_unique<PairFilter>();
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Static colliders are refreshed when their transforms move, not every step.
+    world_->setForceUpdateAllAabbs(false);
+    gContactAddedCallback = &OnContactAdded;
+    gCompoundChildShapePairCallback = &ChildShapesCollide;
+    gCompoundCompoundChildShapePairCallback = &ChildShapesCollide;
+}
+
+void PhysicsWorld::DropWorld() {
+    pairs_.clear();
+    world_.reset();
+    filter_.reset();
+    solver_.reset();
+    broadphase_.reset();
+    dispatcher_.reset();
+    config_.reset();
+    stepIndex_ = 0;
+}
+
+void PhysicsWorld::OnSceneUnloaded() {
+    if (colliders_.empty() && bodies_.empty()) {
+        DropWorld();
+        return;
+    }
+    std::erase_if(pairs_, [](auto& e) { return !e.second.a || !e.second.b; });
+}
+
+BodyRec* PhysicsWorld::FindBodyFor(Collider* c, Rigidbody* excluding) {
+    if (c->shapeType() == ColliderShape::Mesh) return nullptr;
+    for (GameObject* g = c->gameObject(); g; g = g->parentObject())
+        for (auto& comp : g->components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb != excluding && rb->rec_)
+                return rb->rec_;
+    return nullptr;
+}
+
+void PhysicsWorld::RefreshObjectBits(ObjectRec& o) {
+    auto& s = GlobalSettings();
+    o.layerBits = 0;
+    o.collideMask = 0;
+    auto add = [&](const ColliderRec* r) {
+        o.layerBits |= 1u << (r->layer & 31);
+        o.collideMask |= s.rows[r->layer & 31];
+    };
+    if (o.kind == ObjectRec::Kind::Body) {
+        for (auto* r : o.body->solids) add(r);
+    } else if (o.collider) {
+        add(o.collider);
+    }
+}
+
+void PhysicsWorld::ApplyMaterial(btCollisionObject& obj, const ColliderRec* rec) {
+    const PhysicsMaterial* m = MaterialOf(rec);
+    obj.setFriction(m ? m->dynamicFriction : 0.6f);
+    obj.setRestitution(m ? m->bounciness : 0.0f);
+}
+
+void PhysicsWorld::BuildShape(ColliderRec& rec, const glm::vec3& scale) {
+    Pose p = rec.pose;
+    p.scale = scale;
+    WorldShape w = ComputeWorldShape(*rec.collider, p);
+    rec.shapeScale = scale;
+    rec.meshArray.reset();
+    switch (w.type) {
+    case ColliderShape::Box: rec.shape = std::make_unique<btBoxShape>(ToBt(w.halfExtents)); break;
+    case ColliderShape::Sphere: rec.shape = std::make_unique<btSphereShape>(w.radius); break;
+    case ColliderShape::Capsule: {
+        int a = static_cast<CapsuleCollider*>(rec.collider)->direction();
+        float h = 2.0f * w.halfSegment;
+        if (a == 0)
+            rec.shape = std::make_unique<btCapsuleShapeX>(w.radius, h);
+        else if (a == 2)
+            rec.shape = std::make_unique<btCapsuleShapeZ>(w.radius, h);
+        else
+            rec.shape = std::make_unique<btCapsuleShape>(w.radius, h);
+        break;
+    }
+    case ColliderShape::Mesh: {
+        auto* m = static_cast<MeshCollider*>(rec.collider);
+        rec.meshVertices.clear();
+        rec.meshIndices.clear();
+        for (auto& v : m->vertices()) {
+            glm::vec3 sv = v * scale;
+            rec.meshVertices.insert(rec.meshVertices.end(), {sv.x, sv.y, sv.z});
+        }
+        for (auto i : m->indices()) rec.meshIndices.push_back(static_cast<int>(i));
+        if (rec.meshIndices.size() >= 3) {
+            rec.meshArray = std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(rec.meshIndices.size() / 3), rec.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
+                static_cast<int>(m->vertices().size()), rec.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
+            rec.shape = std::make_unique<btBvhTriangleMeshShape>(rec.meshArray.get(), true);
+        } else {
+            rec.shape = std::make_unique<btEmptyShape>();
+        }
+        break;
+    }
+    }
+    rec.shape->setUserPointer(&rec);
+    rec.volume = ShapeVolume(w);
+}
+
+void PhysicsWorld::UpdateWorldShape(ColliderRec& rec) { rec.world = ComputeWorldShape(*rec.collider, rec.pose); }
+
+void PhysicsWorld::AddObject(ColliderRec& rec) {
+    bool trigger = rec.collider->isTrigger();
+    rec.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *rec.object;
+    rec.objRec = ObjectRec{};
+    rec.objRec.kind = rec.body ? ObjectRec::Kind::BodyTrigger : ObjectRec::Kind::Static;
+    rec.objRec.collider = &rec;
+    rec.objRec.body = rec.body;
+    rec.objRec.trigger = trigger;
+    RefreshObjectBits(rec.objRec);
+    o.setUserPointer(&rec.objRec);
+    o.setCollisionShape(rec.shape.get());
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    flags |= rec.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    // Triggers stay awake so that they see sleeping bodies; solid statics sleep so that resting
+    // bodies skip them, as Bullet does for its own static bodies.
+    if (rec.body)
+        o.forceActivationState(DISABLE_DEACTIVATION);
+    else
+        o.forceActivationState(trigger ? ACTIVE_TAG : ISLAND_SLEEPING);
+    ApplyMaterial(o, &rec);
+    btTransform tr = rec.world.type == ColliderShape::Mesh
+                         ? btTransform(ToBt(rec.pose.rotation), ToBt(rec.pose.position))
+                         : ShapeTransform(rec.world);
+    o.setWorldTransform(tr);
+    o.setInterpolationWorldTransform(tr);
+    rec.inWorld = false;
+    if (rec.valid && !(rec.world.type == ColliderShape::Mesh && !rec.meshArray)) {
+        world_->addCollisionObject(&o, 1, -1);
+        rec.inWorld = true;
+        if (!trigger && !rec.body) WakeAround(&o);
+    }
+}
+
+void PhysicsWorld::RemoveObject(ColliderRec& rec) {
+    if (!rec.object) return;
+    if (rec.inWorld) {
+        if (!rec.collider->isTrigger() && !rec.body) WakeAround(rec.object.get());
+        world_->removeCollisionObject(rec.object.get());
+    }
+    rec.inWorld = false;
+    rec.object.reset();
+}
+
+void PhysicsWorld::AddBodyToWorld(BodyRec& b) {
+    if (b.inWorld || !b.valid) return;
+    world_->addRigidBody(b.bt.get(), 1, -1);
+    if (b.rb->isKinematic()) b.bt->forceActivationState(DISABLE_DEACTIVATION);
+    b.inWorld = true;
+}
+
+void PhysicsWorld::RemoveBodyFromWorld(BodyRec& b) {
+    if (!b.inWorld) return;
+    WakeAround(b.bt.get());
+    world_->removeRigidBody(b.bt.get());
+    b.inWorld = false;
+}
+
+void PhysicsWorld::WakeAround(const btCollisionObject* obj) {
+    if (!world_ || !obj->getCollisionShape()) return;
+    btVector3 mn, mx;
+    obj->getCollisionShape()->getAabb(obj->getWorldTransform(), mn, mx);
+    const btVector3 pad(0.05f, 0.05f, 0.05f);
+    struct Cb : btBroadphaseAabbCallback {
+        const btCollisionObject* self;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (o != self && !o->isStaticOrKinematicObject()) o->activate(true);
+            return true;
+        }
+    } cb;
+    cb.self = obj;
+    broadphase_->aabbTest(mn - pad, mx + pad, cb);
+}
+
+void PhysicsWorld::Refilter(btCollisionObject* obj) {
+    if (btRigidBody* body = btRigidBody::upcast(obj)) {
+        auto* rec = RecOf(obj);
+        if (!rec || !rec->body || !rec->body->inWorld) return;
+        world_->removeRigidBody(body);
+        world_->addRigidBody(body, 1, -1);
+        if (rec->body->rb->isKinematic()) body->forceActivationState(DISABLE_DEACTIVATION);
+        body->activate(true);
+        return;
+    }
+    auto* rec = RecOf(obj);
+    if (!rec || !rec->collider || !rec->collider->inWorld) return;
+    world_->removeCollisionObject(obj);
+    world_->addCollisionObject(obj, 1, -1);
+    WakeAround(obj);
+}
+
+btTransform PhysicsWorld::BodyTransformFor(const BodyRec& b, const Pose& pose) const {
+    return btTransform(ToBt(pose.rotation), ToBt(pose.position + pose.rotation * b.comLocal));
+}
+
+glm::quat PhysicsWorld::BodyRotation(const BodyRec& b) const { return ToGlm(b.bt->getWorldTransform().getRotation()); }
+
+glm::vec3 PhysicsWorld::BodyPosition(const BodyRec& b) const {
+    const btTransform& t = b.bt->getWorldTransform();
+    return ToGlm(t.getOrigin()) - ToGlm(t.getRotation()) * b.comLocal;
+}
+
+btRigidBody* PhysicsWorld::BulletBody(const Rigidbody* rb) { return rb->rec_ ? rb->rec_->bt.get() : nullptr; }
+
+void PhysicsWorld::ApplyBodySettings(BodyRec& b) {
+    btRigidBody& bt = *b.bt;
+    const Rigidbody& rb = *b.rb;
+    int flags = bt.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (rb.isKinematic()) {
+        bt.setMassProps(0.0f, btVector3(0, 0, 0));
+        flags = (flags | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT;
+        bt.setCollisionFlags(flags);
+        bt.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        btVector3 inertia(0, 0, 0);
+        if (b.solids.empty()) {
+            float i = 0.4f * rb.mass() * 0.25f; // a ball of radius 0.5
+            inertia = btVector3(i, i, i);
+        } else {
+            bt.getCollisionShape()->calculateLocalInertia(rb.mass(), inertia);
+        }
+        bt.setMassProps(rb.mass(), inertia);
+        flags &= ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+        bt.setCollisionFlags(flags);
+        if (bt.getActivationState() == DISABLE_DEACTIVATION) bt.forceActivationState(ACTIVE_TAG);
+        bt.activate(true);
+    }
+    bt.updateInertiaTensor();
+    bt.setFlags(bt.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    auto c = rb.constraints();
+    using RC = RigidbodyConstraints;
+    bt.setLinearFactor(btVector3(HasFlag(c, RC::FreezePositionX) ? 0 : 1, HasFlag(c, RC::FreezePositionY) ? 0 : 1,
+                                 HasFlag(c, RC::FreezePositionZ) ? 0 : 1));
+    bt.setAngularFactor(btVector3(HasFlag(c, RC::FreezeRotationX) ? 0 : 1, HasFlag(c, RC::FreezeRotationY) ? 0 : 1,
+                                  HasFlag(c, RC::FreezeRotationZ) ? 0 : 1));
+    bt.setGravity(rb.useGravity() && !rb.isKinematic() ? ToBt(GlobalSettings().gravity) : btVector3(0, 0, 0));
+    // A drag of d slows by 1 / (1 + d dt) per step; Bullet damps by (1 - k)^dt.
+    const float dt = Time::fixedDeltaTime();
+    auto damping = [dt](float drag) { return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt); };
+    bt.setDamping(damping(rb.drag()), damping(rb.angularDrag()));
+    b.dampingStep = dt;
+    if (rb.collisionDetectionMode() != CollisionDetectionMode::Discrete && !b.solids.empty()) {
+        btVector3 mn, mx;
+        bt.getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
+        btVector3 half = (mx - mn) * 0.5f;
+        float r = std::max(std::min({half.x(), half.y(), half.z()}), kMinExtent);
+        bt.setCcdMotionThreshold(r * 0.5f);
+        bt.setCcdSweptSphereRadius(r * 0.8f);
+    } else {
+        bt.setCcdMotionThreshold(0.0f);
+    }
+    const ColliderRec* first = b.solids.empty() ? nullptr : b.solids.front();
+    ApplyMaterial(bt, first);
+}
+
+void PhysicsWorld::RebuildBody(BodyRec& b) {
+    RemoveBodyFromWorld(b);
+    b.compound.reset();
+    // Body and shapes from the transforms as they are now, so they agree with each other.
+    Pose now = WorldPose(b.rb->transform());
+    if (Finite(now)) b.pose = now;
+    for (auto* s : b.solids) {
+        s->pose = WorldPose(s->collider->transform());
+        UpdateWorldShape(*s);
+    }
+    const Pose& bp = b.pose;
+    const glm::quat inv = glm::inverse(bp.rotation);
+    float total = 0.0f;
+    glm::vec3 com(0.0f);
+    for (auto* s : b.solids) {
+        s->relPosition = inv * (s->world.center - bp.position);
+        s->relRotation = glm::normalize(inv * s->world.rotation);
+        total += s->volume;
+        com += s->relPosition * s->volume;
+    }
+    if (total > 0.0f) {
+        com /= total;
+    } else if (!b.solids.empty()) {
+        com = glm::vec3(0.0f);
+        for (auto* s : b.solids) com += s->relPosition;
+        com /= static_cast<float>(b.solids.size());
+    }
+    b.objRec.collider = nullptr;
+    btCollisionShape* shape = nullptr;
+    if (b.solids.empty()) {
+        if (!b.emptyShape) b.emptyShape = std::make_unique<btSphereShape>(0.01f);
+        shape = b.emptyShape.get();
+        com = glm::vec3(0.0f);
+    } else if (b.solids.size() == 1 && b.solids[0]->collider->gameObject() == b.rb->gameObject()) {
+        shape = b.solids[0]->shape.get();
+        b.solids[0]->childIndex = -1;
+        b.objRec.collider = b.solids[0];
+        com = b.solids[0]->relPosition;
+    } else {
+        b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
+        for (std::size_t i = 0; i < b.solids.size(); ++i) {
+            auto* s = b.solids[i];
+            b.compound->addChildShape(btTransform(ToBt(s->relRotation), ToBt(s->relPosition - com)), s->shape.get());
+            s->childIndex = static_cast<int>(i);
+        }
+        shape = b.compound.get();
+    }
+    b.comLocal = com;
+    b.bt->setCollisionShape(shape);
+    ApplyBodySettings(b);
+    btTransform tr = BodyTransformFor(b, bp);
+    b.bt->setWorldTransform(tr);
+    b.bt->setInterpolationWorldTransform(tr);
+    RefreshObjectBits(b.objRec);
+    AddBodyToWorld(b);
+}
+
+void PhysicsWorld::Attach(ColliderRec& rec, BodyRec* body) {
+    rec.body = body;
+    rec.childIndex = -1;
+    if (!body || rec.collider->isTrigger()) {
+        if (body) body->triggers.push_back(&rec);
+        AddObject(rec);
+        return;
+    }
+    body->solids.push_back(&rec);
+    RebuildBody(*body);
+}
+
+void PhysicsWorld::Detach(ColliderRec& rec) {
+    RemoveObject(rec);
+    if (BodyRec* b = rec.body) {
+        rec.body = nullptr;
+        rec.childIndex = -1;
+        if (std::erase(b->triggers, &rec) == 0 && std::erase(b->solids, &rec) > 0) RebuildBody(*b);
+    }
+}
+
+void PhysicsWorld::ForgetPairsOf(std::uint64_t id) {
+    std::erase_if(pairs_, [id](auto& e) { return e.first.a == id || e.first.b == id; });
+}
+
+void PhysicsWorld::AddCollider(Collider* c) {
+    if (c->rec_) return;
+    EnsureWorld();
+    auto owned = std::make_unique<ColliderRec>();
+    ColliderRec& rec = *owned;
+    rec.collider = c;
+    rec.id = c->GetInstanceID();
+    rec.layer = c->gameObject()->layer() & 31;
+    rec.parentSeen = c->transform()->parent();
+    rec.pose = WorldPose(c->transform());
+    rec.valid = Finite(rec.pose);
+    if (!rec.valid)
+        Log::Warning("Collider on '" + c->gameObject()->name + "' has a transform that is not finite; it is left out",
+                     c);
+    BuildShape(rec, rec.valid ? rec.pose.scale : glm::vec3(1.0f));
+    UpdateWorldShape(rec);
+    c->rec_ = &rec;
+    colliders_[c] = std::move(owned);
+    colliderList_.push_back(&rec);
+    Attach(rec, FindBodyFor(c, nullptr));
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+    ColliderRec* rec = c->rec_;
+    if (!rec) return;
+    ForgetPairsOf(rec->id);
+    if (world_) Detach(*rec);
+    std::erase(colliderList_, rec);
+    c->rec_ = nullptr;
+    colliders_.erase(c);
+}
+
+void PhysicsWorld::ColliderShapeChanged(Collider* c) {
+    ColliderRec* rec = c->rec_;
+    if (!rec || !world_) return;
+    auto oldShape = std::move(rec->shape);
+    auto oldArray = std::move(rec->meshArray);
+    auto oldVerts = std::move(rec->meshVertices);
+    auto oldIdx = std::move(rec->meshIndices);
+    BodyRec* body = rec->body;
+    bool solidOfBody = body && !c->isTrigger();
+    if (solidOfBody) {
+        RemoveBodyFromWorld(*body);
+        body->compound.reset();
+    }
+    if (rec->object) RemoveObject(*rec);
+    BuildShape(*rec, rec->shapeScale);
+    UpdateWorldShape(*rec);
+    if (solidOfBody)
+        RebuildBody(*body);
+    else
+        AddObject(*rec);
+}
+
+void PhysicsWorld::ColliderTriggerChanged(Collider* c) {
+    ColliderRec* rec = c->rec_;
+    if (!rec || !world_) return;
+    ForgetPairsOf(rec->id);
+    Detach(*rec);
+    Attach(*rec, FindBodyFor(c, nullptr));
+}
+
+void PhysicsWorld::ColliderMaterialChanged(Collider* c) {
+    ColliderRec* rec = c->rec_;
+    if (!rec || !world_) return;
+    ++rec->materialVersion;
+    const btCollisionObject* obj = rec->object ? rec->object.get() : rec->body ? rec->body->bt.get() : nullptr;
+    if (!obj) return;
+    if (rec->object) ApplyMaterial(*rec->object, rec);
+    if (rec->body && rec->body->objRec.collider == rec) ApplyMaterial(*rec->body->bt, rec);
+    // Contacts already touching take the new surface too.
+    for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        if (m->getBody0() != obj && m->getBody1() != obj) continue;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            btManifoldPoint& cp = m->getContactPoint(p);
+            ColliderRec* a = Resolve(RecOf(m->getBody0()), cp.m_index0);
+            ColliderRec* b = Resolve(RecOf(m->getBody1()), cp.m_index1);
+            if (a == rec || b == rec) CombineInto(cp, a, b);
+        }
+    }
+}
+
+void PhysicsWorld::AddBody(Rigidbody* rb) {
+    if (rb->rec_) return;
+    EnsureWorld();
+    auto owned = std::make_unique<BodyRec>();
+    BodyRec& b = *owned;
+    b.rb = rb;
+    b.pose = WorldPose(rb->transform());
+    b.valid = Finite(b.pose);
+    b.emptyShape = std::make_unique<btSphereShape>(0.01f);
+    btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, b.emptyShape.get());
+    b.bt = std::make_unique<btRigidBody>(info);
+    // Bullet's own thresholds (0.8 m/s) put slowly sliding loot to sleep mid-slide.
+    b.bt->setSleepingThresholds(kSleepLinear, kSleepAngular);
+    b.objRec.kind = ObjectRec::Kind::Body;
+    b.objRec.body = &b;
+    b.bt->setUserPointer(&b.objRec);
+    rb->rec_ = &b;
+    bodies_[rb] = std::move(owned);
+    bodyList_.push_back(&b);
+    // Colliders already in the world that now belong to this body move over to it.
+    for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>()) {
+        ColliderRec* rec = c->rec_;
+        if (!rec || rec->body == &b || FindBodyFor(c, nullptr) != &b) continue;
+        ForgetPairsOf(rec->id);
+        Detach(*rec);
+        rec->body = &b;
+        rec->childIndex = -1;
+        rec->pose = WorldPose(c->transform());
+        UpdateWorldShape(*rec);
+        if (c->isTrigger()) {
+            b.triggers.push_back(rec);
+            AddObject(*rec);
+        } else {
+            b.solids.push_back(rec);
+        }
+    }
+    for (auto* t : b.triggers) t->objRec.body = &b;
+    RebuildBody(b);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* rb) {
+    BodyRec* b = rb->rec_;
+    if (!b) return;
+    RemoveBodyFromWorld(*b);
+    std::vector<ColliderRec*> members = b->solids;
+    members.insert(members.end(), b->triggers.begin(), b->triggers.end());
+    b->solids.clear();
+    b->triggers.clear();
+    for (auto* rec : members) {
+        RemoveObject(*rec);
+        rec->body = nullptr;
+        rec->childIndex = -1;
+        ForgetPairsOf(rec->id);
+    }
+    rb->rec_ = nullptr;
+    std::erase(bodyList_, b);
+    bodies_.erase(rb);
+    // The colliders stay in the world, on the next body up or as static colliders, unless they
+    // are going away with it.
+    for (auto* rec : members)
+        if (!rec->collider->IsDestroyRequested()) Attach(*rec, FindBodyFor(rec->collider, rb));
+}
+
+void PhysicsWorld::BodySettingsChanged(Rigidbody* rb) {
+    if (BodyRec* b = rb->rec_) ApplyBodySettings(*b);
+}
+
+void PhysicsWorld::BodyKinematicChanged(Rigidbody* rb) {
+    BodyRec* b = rb->rec_;
+    if (!b) return;
+    RemoveBodyFromWorld(*b);
+    b->bt->setLinearVelocity(btVector3(0, 0, 0));
+    b->bt->setAngularVelocity(btVector3(0, 0, 0));
+    ApplyBodySettings(*b);
+    btTransform tr = b->bt->getWorldTransform();
+    b->bt->setInterpolationWorldTransform(tr);
+    AddBodyToWorld(*b);
+    b->bt->activate(true);
+}
+
+void PhysicsWorld::TeleportBody(Rigidbody* rb) {
+    BodyRec* b = rb->rec_;
+    if (!b) return;
+    Pose p = WorldPose(rb->transform());
+    if (!Finite(p)) return;
+    btTransform tr = BodyTransformFor(*b, p);
+    b->bt->setWorldTransform(tr);
+    b->bt->setInterpolationWorldTransform(tr);
+    b->pose = p;
+    if (b->inWorld) world_->updateSingleAabb(b->bt.get());
+    b->bt->activate(true);
+    for (auto* s : b->solids) {
+        s->pose = WorldPose(s->collider->transform());
+        UpdateWorldShape(*s);
+    }
+}
+
+void PhysicsWorld::SettingsChanged() {
+    if (!world_) return;
+    for (auto* b : bodyList_) {
+        ApplyBodySettings(*b);
+        RefreshObjectBits(b->objRec);
+        Refilter(b->bt.get());
+    }
+    for (auto* r : colliderList_)
+        if (r->object) {
+            RefreshObjectBits(r->objRec);
+            Refilter(r->object.get());
+        }
+}
+
+void PhysicsWorld::SetStandalonePose(ColliderRec& rec, const Pose& p) {
+    if (!Finite(p)) {
+        if (rec.valid) {
+            Log::Warning("Collider on '" + rec.collider->gameObject()->name +
+                             "' has a transform that is not finite; it is left out until it is finite again",
+                         rec.collider);
+            rec.valid = false;
+            if (rec.inWorld) {
+                world_->removeCollisionObject(rec.object.get());
+                rec.inWorld = false;
+            }
+        }
+        return;
+    }
+    rec.pose = p;
+    if (p.scale != rec.shapeScale || !rec.valid) {
+        rec.valid = true;
+        RemoveObject(rec);
+        BuildShape(rec, p.scale);
+        UpdateWorldShape(rec);
+        AddObject(rec);
+        return;
+    }
+    // What rests on a solid static collider wakes where it was and where it goes.
+    const bool solidStatic = rec.inWorld && !rec.body && !rec.collider->isTrigger();
+    if (solidStatic) WakeAround(rec.object.get());
+    UpdateWorldShape(rec);
+    btTransform tr = rec.world.type == ColliderShape::Mesh ? btTransform(ToBt(p.rotation), ToBt(p.position))
+                                                            : ShapeTransform(rec.world);
+    rec.object->setWorldTransform(tr);
+    rec.object->setInterpolationWorldTransform(tr);
+    if (rec.inWorld) {
+        world_->updateSingleAabb(rec.object.get());
+        if (solidStatic) WakeAround(rec.object.get());
+    }
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::SyncTransforms() {
+    if (!world_) return;
+    PreStep(0.0f);
+}
+
+void PhysicsWorld::PreStep(float dt) {
+    const bool stepping = dt > 0.0f;
+    // A collider moved under another parent may belong to another body now.
+    for (std::size_t i = 0; i < colliderList_.size(); ++i) {
+        ColliderRec* rec = colliderList_[i];
+        const Transform* parent = rec->collider->transform()->parent();
+        if (parent == rec->parentSeen) continue;
+        rec->parentSeen = parent;
+        BodyRec* want = FindBodyFor(rec->collider, nullptr);
+        if (want == rec->body) continue;
+        ForgetPairsOf(rec->id);
+        Detach(*rec);
+        Attach(*rec, want);
+    }
+
+    // Move requests of kinematic bodies land in their transforms first, so that their children
+    // are carried along in this same step.
+    std::vector<const Transform*> movers;
+    if (stepping) {
+        for (auto* b : bodyList_) {
+            if (!b->hasMove && !b->hasMoveRotation) continue;
+            Transform* t = b->rb->transform();
+            glm::vec3 p = b->hasMove ? b->movePosition : t->position();
+            glm::quat q = b->hasMoveRotation ? b->moveRotation : t->rotation();
+            b->hasMove = b->hasMoveRotation = false;
+            t->SetPositionAndRotation(p, q);
+            if (b->rb->isKinematic()) movers.push_back(t);
+        }
+    }
+
+    for (auto* b : bodyList_) {
+        Transform* t = b->rb->transform();
+        Pose p = WorldPose(t);
+        if (!Finite(p)) {
+            if (b->valid) {
+                Log::Warning("Rigidbody on '" + b->rb->gameObject()->name +
+                                 "' has a transform that is not finite; it is left out until it is finite again",
+                             b->rb);
+                RemoveBodyFromWorld(*b);
+                b->valid = false;
+            }
+            continue;
+        }
+        if (!b->valid) {
+            b->valid = true;
+            b->pose = p;
+            RebuildBody(*b);
+        }
+        if (p.scale != b->pose.scale) {
+            // Every shape of the body scales with it.
+            b->pose = p;
+            RemoveBodyFromWorld(*b);
+            b->compound.reset();
+            for (auto* s : b->solids) {
+                s->pose = WorldPose(s->collider->transform());
+                BuildShape(*s, s->pose.scale);
+                UpdateWorldShape(*s);
+            }
+            RebuildBody(*b);
+        }
+        const bool kinematic = b->rb->isKinematic();
+        if (!(p == b->pose)) {
+            btTransform tr = BodyTransformFor(*b, p);
+            b->bt->setWorldTransform(tr);
+            bool carried = false;
+            if (kinematic)
+                for (auto* m : movers)
+                    if (t->IsChildOf(m)) {
+                        carried = true;
+                        break;
+                    }
+            // A carried kinematic body keeps the last pose as where it came from, so Bullet
+            // derives its velocity from the move; anything else is a teleport.
+            if (!carried) b->bt->setInterpolationWorldTransform(tr);
+            if (!kinematic) b->bt->activate(true);
+            if (b->inWorld) world_->updateSingleAabb(b->bt.get());
+            b->pose = p;
+            for (auto* s : b->solids) {
+                s->pose = s->collider->gameObject() == b->rb->gameObject() ? p : WorldPose(s->collider->transform());
+                UpdateWorldShape(*s);
+            }
+        }
+        // Solid children on their own objects may have moved within the body.
+        if (b->compound) {
+            const glm::quat inv = glm::inverse(b->pose.rotation);
+            for (auto* s : b->solids) {
+                if (s->collider->gameObject() == b->rb->gameObject()) continue;
+                Pose sp = WorldPose(s->collider->transform());
+                if (sp == s->pose) continue;
+                s->pose = sp;
+                UpdateWorldShape(*s);
+                glm::vec3 rel = inv * (s->world.center - b->pose.position);
+                glm::quat relRot = glm::normalize(inv * s->world.rotation);
+                if (rel != s->relPosition || relRot != s->relRotation) {
+                    s->relPosition = rel;
+                    s->relRotation = relRot;
+                    b->compound->updateChildTransform(s->childIndex,
+                                                      btTransform(ToBt(relRot), ToBt(rel - b->comLocal)), true);
+                }
+            }
+        }
+        if (stepping && b->dampingStep != dt) ApplyBodySettings(*b);
+        b->preStepVelocity = ToGlm(b->bt->getLinearVelocity());
+    }
+
+    for (auto* rec : colliderList_) {
+        const int layer = rec->collider->gameObject()->layer() & 31;
+        if (layer != rec->layer) {
+            rec->layer = layer;
+            if (rec->object) {
+                RefreshObjectBits(rec->objRec);
+                if (rec->inWorld) Refilter(rec->object.get());
+            } else if (rec->body) {
+                RefreshObjectBits(rec->body->objRec);
+                Refilter(rec->body->bt.get());
+            }
+        }
+        if (!rec->object) continue;
+        Pose p = WorldPose(rec->collider->transform());
+        if (!(p == rec->pose) || !rec->valid) SetStandalonePose(*rec, p);
+    }
+}
+
+void PhysicsWorld::PostStep() {
+    for (auto* b : bodyList_) {
+        if (!b->inWorld || b->rb->isKinematic() || !b->bt->isActive()) continue;
+        const btTransform& tr = b->bt->getWorldTransform();
+        glm::quat q = ToGlm(tr.getRotation());
+        glm::vec3 pos = ToGlm(tr.getOrigin()) - q * b->comLocal;
+        Transform* t = b->rb->transform();
+        t->SetPositionAndRotation(pos, q);
+        b->pose = WorldPose(t);
+        for (auto* s : b->solids) {
+            s->pose = s->collider->gameObject() == b->rb->gameObject() ? b->pose : WorldPose(s->collider->transform());
+            UpdateWorldShape(*s);
+        }
+        for (auto* trig : b->triggers) {
+            Pose tp = WorldPose(trig->collider->transform());
+            if (!(tp == trig->pose)) SetStandalonePose(*trig, tp);
+        }
+    }
+}
+
+namespace {
+
+enum class ContactKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+
+struct ContactEvent {
+    ContactKind kind;
+    std::uint64_t keyA, keyB;
+    Ref<Collider> a, b;
+    Collision forA, forB;
+};
+
+Collision Describe(const ColliderRec& other) {
+    Collision c;
+    c.collider = other.collider;
+    c.gameObject = other.collider->gameObject();
+    c.rigidbody = other.body ? other.body->rb : nullptr;
+    c.layer = other.collider->gameObject()->layer();
+    return c;
+}
+
+glm::vec3 PreStepVelocity(const ColliderRec& r) {
+    if (!r.body) return glm::vec3(0.0f);
+    if (r.body->rb->isKinematic()) return ToGlm(r.body->bt->getLinearVelocity());
+    return r.body->preStepVelocity;
+}
+
+void AddPoints(const btPersistentManifold& m, ColliderRec* c0, ColliderRec* c1, Collision& for0, Collision& for1) {
+    for (int i = 0; i < m.getNumContacts(); ++i) {
+        const btManifoldPoint& p = m.getContactPoint(i);
+        glm::vec3 point = (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB())) * 0.5f;
+        glm::vec3 n = ToGlm(p.m_normalWorldOnB); // from body1 toward body0
+        for0.contacts.push_back({point, n, p.getDistance(), c0->collider, c1->collider});
+        for1.contacts.push_back({point, -n, p.getDistance(), c1->collider, c0->collider});
+        for0.impulse += n * p.getAppliedImpulse();
+        for1.impulse -= n * p.getAppliedImpulse();
+    }
+}
+
+void Tell(Collider* self, Collider* other, ContactKind kind, const Collision* collision) {
+    std::vector<Ref<Component>> comps;
+    for (auto& c : self->gameObject()->components()) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+        Component* c = r.Get();
+        if (!c || !c->HasAwoken()) continue;
+        try {
+            switch (kind) {
+            case ContactKind::TriggerEnter: c->OnTriggerEnter(other); break;
+            case ContactKind::TriggerStay: c->OnTriggerStay(other); break;
+            case ContactKind::TriggerExit: c->OnTriggerExit(other); break;
+            case ContactKind::CollisionEnter: c->OnCollisionEnter(*collision); break;
+            case ContactKind::CollisionExit: c->OnCollisionExit(*collision); break;
+            }
+        } catch (...) {
+            ReportCallbackException(kind == ContactKind::TriggerEnter    ? "OnTriggerEnter"
+                                    : kind == ContactKind::TriggerStay   ? "OnTriggerStay"
+                                    : kind == ContactKind::TriggerExit   ? "OnTriggerExit"
+                                    : kind == ContactKind::CollisionEnter ? "OnCollisionEnter"
+                                                                          : "OnCollisionExit");
+        }
+    }
+}
+
+} // namespace
+
+void PhysicsWorld::Step(float dt) {
+    if (!world_ || stepping_ || !(dt > 0.0f)) return;
+    stepping_ = true;
+    PreStep(dt);
+    world_->stepSimulation(dt, 0);
+    PostStep();
+    ++stepIndex_;
+
+    // Pairs touching after this step.
+    std::vector<ContactEvent> enters, stays, exits;
+    std::unordered_map<PairKey, std::size_t, PairHash> freshIndex; // pair → its enter event
+    for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        const btManifoldPoint& p0 = m->getContactPoint(0);
+        ColliderRec* c0 = Resolve(RecOf(m->getBody0()), p0.m_index0);
+        ColliderRec* c1 = Resolve(RecOf(m->getBody1()), p0.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        const bool trigger = c0->collider->isTrigger() || c1->collider->isTrigger();
+        if (trigger) {
+            bool overlap = false;
+            for (int k = 0; k < m->getNumContacts() && !overlap; ++k) overlap = m->getContactPoint(k).getDistance() <= 0.0f;
+            if (!overlap) continue;
+        }
+        if (!LayersCollide(c0->layer, c1->layer)) continue;
+        const bool swap = c1->id < c0->id;
+        ColliderRec* lo = swap ? c1 : c0;
+        ColliderRec* hi = swap ? c0 : c1;
+        PairKey key{lo->id, hi->id};
+        auto [it, inserted] = pairs_.try_emplace(key);
+        Pair& pair = it->second;
+        if (inserted) {
+            pair.a = lo->collider;
+            pair.b = hi->collider;
+            pair.trigger = trigger;
+            pair.seenStep = stepIndex_;
+            ContactEvent e{trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter, key.a, key.b, lo->collider,
+                           hi->collider, {}, {}};
+            if (!trigger) {
+                e.forA = Describe(*hi);
+                e.forB = Describe(*lo);
+                glm::vec3 rel = PreStepVelocity(*lo) - PreStepVelocity(*hi);
+                e.forA.relativeVelocity = rel;
+                e.forB.relativeVelocity = -rel;
+                AddPoints(*m, swap ? c1 : c0, swap ? c0 : c1, swap ? e.forB : e.forA, swap ? e.forA : e.forB);
+            }
+            freshIndex[key] = enters.size();
+            enters.push_back(std::move(e));
+        } else if (pair.seenStep != stepIndex_) {
+            pair.seenStep = stepIndex_;
+            if (pair.trigger) stays.push_back({ContactKind::TriggerStay, key.a, key.b, pair.a, pair.b, {}, {}});
+        } else if (!trigger) {
+            // Another manifold of a pair that began this step (a compound body): more points.
+            auto f = freshIndex.find(key);
+            if (f != freshIndex.end()) {
+                ContactEvent& e = enters[f->second];
+                AddPoints(*m, c0, c1, swap ? e.forB : e.forA, swap ? e.forA : e.forB);
+            }
+        }
+    }
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->second.seenStep == stepIndex_) {
+            ++it;
+            continue;
+        }
+        Pair& p = it->second;
+        if (p.a && p.b) {
+            ContactEvent e{p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit,
+                           it->first.a,
+                           it->first.b,
+                           p.a,
+                           p.b,
+                           {},
+                           {}};
+            if (!p.trigger && p.a->rec_ && p.b->rec_) {
+                e.forA = Describe(*p.b->rec_);
+                e.forB = Describe(*p.a->rec_);
+            }
+            exits.push_back(std::move(e));
+        }
+        it = pairs_.erase(it);
+    }
+    std::sort(exits.begin(), exits.end(),
+              [](auto& x, auto& y) { return x.keyA != y.keyA ? x.keyA < y.keyA : x.keyB < y.keyB; });
+    stepping_ = false;
+
+    // Tell them. Callbacks may create, disable and destroy anything; a pair that an earlier
+    // callback ended (by disabling one side) is not told any more.
+    auto deliver = [&](ContactEvent& e, bool needPair) {
+        auto live = [&] {
+            Collider* a = e.a.Get();
+            Collider* b = e.b.Get();
+            if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) return false;
+            return !needPair || pairs_.count(PairKey{e.keyA, e.keyB}) > 0;
+        };
+        if (!live()) return;
+        Tell(e.a.Get(), e.b.Get(), e.kind, &e.forA);
+        if (!live()) return;
+        Tell(e.b.Get(), e.a.Get(), e.kind, &e.forB);
+    };
+    for (auto& e : exits) deliver(e, false);
+    for (auto& e : enters) deliver(e, true);
+    for (auto& e : stays) deliver(e, true);
+}
+
+// ---- queries ----
+
+namespace {
+
+// Broadphase candidates along a ray: records the objects and lets Bullet test nothing itself.
+struct RayCandidates : btCollisionWorld::RayResultCallback {
+    mutable std::vector<const btCollisionObject*> found;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (RecOf(o)) found.push_back(o);
+        return false;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1.0f; }
+};
+
+void CollidersOf(const btCollisionObject* o, std::vector<ColliderRec*>& out) {
+    ObjectRec* r = RecOf(o);
+    if (!r) return;
+    if (r->kind == ObjectRec::Kind::Body) {
+        out.insert(out.end(), r->body->solids.begin(), r->body->solids.end());
+    } else if (r->collider) {
+        out.push_back(r->collider);
+    }
+}
+
+bool Passes(const ColliderRec& c, int mask, bool hitTriggers) {
+    if (!c.valid) return false;
+    if (c.collider->isTrigger() && !hitTriggers) return false;
+    return (mask >> (c.collider->gameObject()->layer() & 31)) & 1;
+}
+
+} // namespace
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int mask,
+                           bool hitTriggers, RaycastHit* hit, std::vector<RaycastHit>* all) {
+    if (!world_ || !Finite(origin) || !Finite(dir) || std::isnan(maxDistance) || !(maxDistance > 0.0f)) return false;
+    const float len = glm::length(dir);
+    if (!(len > 1e-12f)) return false;
+    const glm::vec3 d = dir / len;
+    const float maxT = std::min(maxDistance, kFarRay);
+    RayCandidates cands;
+    world_->rayTest(ToBt(origin), ToBt(origin + d * maxT), cands);
+
+    std::vector<ColliderRec*> colliders;
+    for (auto* o : cands.found) CollidersOf(o, colliders);
+    std::sort(colliders.begin(), colliders.end(), [](auto* a, auto* b) { return a->id < b->id; });
+    colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
+
+    bool any = false;
+    RaycastHit best;
+    best.distance = Mathf::Infinity;
+    for (ColliderRec* c : colliders) {
+        if (!Passes(*c, mask, hitTriggers)) continue;
+        if (ContainsPoint(*c, origin)) continue; // rays from inside a collider never see it
+        RayResult r;
+        if (!RayShape(*c, origin, d, maxT, r)) continue;
+        RaycastHit h;
+        h.point = origin + d * r.t;
+        h.normal = r.normal;
+        h.distance = r.t;
+        h.collider = c->collider;
+        if (all) all->push_back(h);
+        if (h.distance < best.distance) best = h;
+        any = true;
+    }
+    if (all) std::stable_sort(all->begin(), all->end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+    if (any && hit) *hit = best;
+    return any;
+}
+
+int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int mask, bool hitTriggers,
+                                std::vector<Collider*>& out) {
+    out.clear();
+    if (!world_ || !Finite(center) || !std::isfinite(radius) || radius < 0.0f) return 0;
+    struct Cb : btBroadphaseAabbCallback {
+        std::vector<const btCollisionObject*> found;
+        bool process(const btBroadphaseProxy* proxy) override {
+            found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+    } cb;
+    broadphase_->aabbTest(ToBt(center - glm::vec3(radius)), ToBt(center + glm::vec3(radius)), cb);
+    std::vector<ColliderRec*> colliders;
+    for (auto* o : cb.found) CollidersOf(o, colliders);
+    std::sort(colliders.begin(), colliders.end(), [](auto* a, auto* b) { return a->id < b->id; });
+    colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
+    for (ColliderRec* c : colliders)
+        if (Passes(*c, mask, hitTriggers) && SphereOverlaps(*c, center, radius)) out.push_back(c->collider);
+    return static_cast<int>(out.size());
+}
+
+} // namespace engine::physics_detail

@@ -1,0 +1,214 @@
+#pragma once
+
+// The Bullet side of the physics kind. Only the physics sources include this header.
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::physics_detail {
+
+// World pose of a transform, computed in one walk up its parents (same values as
+// Transform::position/rotation/lossyScale).
+struct Pose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    bool operator==(const Pose&) const = default;
+};
+Pose WorldPose(const Transform* t);
+
+struct BodyRec;
+struct ColliderRec;
+
+// The game-wide settings behind Physics.h.
+struct Settings {
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+    std::uint32_t rows[32]; // bit b of rows[a]: layers a and b collide
+    Settings();
+};
+Settings& GlobalSettings();
+
+// The user data of every Bullet collision object we own.
+struct ObjectRec {
+    enum class Kind { Static, Body, BodyTrigger };
+    Kind kind = Kind::Static;
+    ColliderRec* collider = nullptr; // what this object stands for; none for a compound body
+    BodyRec* body = nullptr;         // Body and BodyTrigger
+    std::uint32_t layerBits = 0;     // layers of the colliders it stands for
+    std::uint32_t collideMask = 0;   // layers they may touch
+    bool trigger = false;
+};
+
+// A collider's shape in world space, as of the last sync: what the queries test.
+struct WorldShape {
+    ColliderShape type = ColliderShape::Box;
+    glm::vec3 center{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 halfExtents{0.0f}; // box
+    float radius = 0.0f;          // sphere, capsule
+    float halfSegment = 0.0f;     // capsule: half the length between the caps' centres
+    glm::vec3 axis{0.0f, 1.0f, 0.0f};
+};
+
+// The collider's shape placed at `pose` (its object's world pose).
+WorldShape ComputeWorldShape(const Collider& c, const Pose& pose);
+
+struct ColliderRec {
+    Collider* collider = nullptr;
+    std::uint64_t id = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshIndices;
+    glm::vec3 shapeScale{1.0f};
+    float volume = 0.0f;
+
+    BodyRec* body = nullptr;
+    int childIndex = -1;                        // in the body's compound shape
+    std::unique_ptr<btCollisionObject> object;  // static colliders and triggers of bodies
+    ObjectRec objRec;
+    bool inWorld = false;
+
+    Pose pose;                  // the collider object's world pose, last synced
+    WorldShape world;           // the shape in world space, last synced
+    glm::vec3 relPosition{0.0f};  // shape centre in the body's frame (body colliders)
+    glm::quat relRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    int layer = 0;
+    const Transform* parentSeen = nullptr;
+    bool valid = true; // false while its pose or shape is not finite
+    int materialVersion = 0;
+};
+
+struct BodyRec {
+    Rigidbody* rb = nullptr;
+    std::unique_ptr<btRigidBody> bt;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCollisionShape> emptyShape;
+    ObjectRec objRec;
+    std::vector<ColliderRec*> solids;   // in compound child order when compound
+    std::vector<ColliderRec*> triggers; // their own objects, following the body
+    glm::vec3 comLocal{0.0f};           // centre of mass from the pivot, in the body's frame
+    Pose pose;                          // object pose, last synced
+    bool hasMove = false, hasMoveRotation = false;
+    glm::vec3 movePosition{0.0f};
+    glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 preStepVelocity{0.0f};
+    bool inWorld = false;
+    bool valid = true;
+    float dampingStep = 0.0f; // the step the damping was computed for
+};
+
+// The physics world: an engine module that steps Bullet inside the fixed steps and tells
+// contacts after each step. Made on first use; dropped when the last collider and body are gone
+// at a scene unload (FrameLoop::Reset leaves a fresh world for the next test).
+class PhysicsWorld : public EngineModule {
+public:
+    static PhysicsWorld& Get();
+    static PhysicsWorld* IfExists();
+
+    // Component hooks.
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void ColliderShapeChanged(Collider* c);
+    void ColliderTriggerChanged(Collider* c);
+    void ColliderMaterialChanged(Collider* c);
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+    void BodySettingsChanged(Rigidbody* rb); // mass, drag, gravity, constraints, detection
+    void BodyKinematicChanged(Rigidbody* rb);
+    void TeleportBody(Rigidbody* rb);         // its transform was just written
+    void SettingsChanged();                  // gravity or the layer matrix
+
+    // Queries (Physics.h).
+    bool Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int mask, bool hitTriggers,
+                 RaycastHit* hit, std::vector<RaycastHit>* all);
+    int OverlapSphere(const glm::vec3& center, float radius, int mask, bool hitTriggers,
+                      std::vector<Collider*>& out);
+    void SyncTransforms();
+    void Step(float dt);
+
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+
+    // Module hooks.
+    void OnPhysicsStep(float fixedDelta) override { Step(fixedDelta); }
+    void OnSceneUnloaded() override;
+
+    // Bullet access for the body's own reads and pushes (Rigidbody.cpp).
+    static btRigidBody* BulletBody(const Rigidbody* rb);
+    glm::vec3 BodyPosition(const BodyRec& b) const;
+    glm::quat BodyRotation(const BodyRec& b) const;
+
+private:
+    PhysicsWorld();
+    void EnsureWorld();
+    void DropWorld();
+
+    BodyRec* FindBodyFor(Collider* c, Rigidbody* excluding);
+    void Attach(ColliderRec& rec, BodyRec* body);
+    void Detach(ColliderRec& rec);
+    void BuildShape(ColliderRec& rec, const glm::vec3& scale);
+    void UpdateWorldShape(ColliderRec& rec);
+    void RebuildBody(BodyRec& b);
+    void ApplyBodySettings(BodyRec& b);
+    void ApplyMaterial(btCollisionObject& obj, const ColliderRec* rec);
+    void RefreshObjectBits(ObjectRec& o);
+    void AddObject(ColliderRec& rec);
+    void RemoveObject(ColliderRec& rec);
+    void AddBodyToWorld(BodyRec& b);
+    void RemoveBodyFromWorld(BodyRec& b);
+    void Refilter(btCollisionObject* obj);
+    void WakeAround(const btCollisionObject* obj);
+    void ForgetPairsOf(std::uint64_t colliderId);
+    void SetStandalonePose(ColliderRec& rec, const Pose& pose);
+    btTransform BodyTransformFor(const BodyRec& b, const Pose& pose) const;
+
+    void PreStep(float dt);
+    void PostStep();
+    void CollectContacts();
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+
+    std::unordered_map<const Collider*, std::unique_ptr<ColliderRec>> colliders_;
+    std::unordered_map<const Rigidbody*, std::unique_ptr<BodyRec>> bodies_;
+    // Iteration lists in registration order, so stepping is deterministic.
+    std::vector<ColliderRec*> colliderList_;
+    std::vector<BodyRec*> bodyList_;
+
+    struct PairKey {
+        std::uint64_t a, b;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairHash {
+        std::size_t operator()(const PairKey& k) const {
+            return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x632BE59BD9B4E019ull));
+        }
+    };
+    struct Pair {
+        Ref<Collider> a, b; // a has the lower id
+        bool trigger = false;
+        std::uint64_t seenStep = 0;
+    };
+    std::unordered_map<PairKey, Pair, PairHash> pairs_;
+    std::uint64_t stepIndex_ = 0;
+    bool registered_ = false;
+    bool stepping_ = false;
+    friend struct ContactGather;
+};
+
+} // namespace engine::physics_detail

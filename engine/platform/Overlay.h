@@ -1,0 +1,40 @@
+#pragma once
+// Screen-space overlay drawing: the UI module (and debug views) register drawers that
+// run once per windowed frame with the frame's ImGui draw list. Headless, no drawer runs,
+// so everything a drawer computes for state (layout, hit testing) must live elsewhere.
+#include <functional>
+
+struct ImDrawList;
+struct ImFont;
+
+namespace engine {
+
+struct OverlayFrame {
+    // Drawable size in pixels. ImGui coordinates: origin top-left, y down
+    // (engine::Input's mouse position is y up; flip with height - y).
+    float width = 0;
+    float height = 0;
+    ImDrawList* drawList = nullptr; // the frame's background draw list (under any ImGui window)
+    ImFont* font = nullptr;         // DejaVu Sans, or ImGui's default font when it is missing
+    float fontSize = 0;             // size the font was baked at; AddText scales from it
+};
+
+class Overlay {
+public:
+    using Drawer = std::function<void(OverlayFrame&)>;
+
+    // Drawers run in ascending order (ties keep insertion order). Returns a handle for Remove.
+    static int Add(Drawer drawer, int order = 0);
+    static void Remove(int handle);
+    static void Clear();
+    static int Count();
+
+    // True while a window with an ImGui frame exists (false headless).
+    static bool Available();
+
+    // Called by the platform layer between ImGui::NewFrame and ImGui::Render.
+    static void RunDrawers(OverlayFrame& frame);
+    static void SetAvailable(bool available);
+};
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+CanvasGroupState CanvasGroupState::Of(const GameObject* go) {
+    CanvasGroupState s;
+    for (const GameObject* g = go; g; g = g->parentObject()) {
+        bool stop = false;
+        for (auto* group : g->GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            s.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+            s.interactable = s.interactable && group->interactable;
+            s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return s;
+}
+
+} // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Overlay.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchWidgets.h"
+#include "engine/ui/UiRenderer.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+template <class T> void AddUnique(std::vector<Ref<T>>& list, T* item) {
+    std::erase_if(list, [](const Ref<T>& r) { return !r; });
+    for (auto& r : list)
+        if (r.Get() == item) return;
+    list.emplace_back(item);
+}
+
+template <class T> void RemoveFrom(std::vector<Ref<T>>& list, T* item) {
+    std::erase_if(list, [item](const Ref<T>& r) { return !r || r.Get() == item; });
+}
+
+template <class T> std::vector<T*> LiveById(const std::vector<Ref<T>>& list) {
+    std::vector<T*> out;
+    for (auto& r : list)
+        if (T* t = r.Get(); t && !t->IsDestroyRequested()) out.push_back(t);
+    std::sort(out.begin(), out.end(), [](T* a, T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    return out;
+}
+
+struct State {
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<TextMeshPro>> worldTexts;
+    std::vector<Ref<Selectable>> selectables;
+    std::vector<Ref<TouchWidget>> hiddenChecks;
+    std::vector<UiSystem::GraphicItem> passGraphics;
+    bool installed = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void ProcessHiddenChecks() {
+    auto checks = std::move(S().hiddenChecks);
+    S().hiddenChecks.clear();
+    for (auto& r : checks)
+        if (TouchWidget* w = r.Get(); w && !w->isActiveAndEnabled()) w->ReleaseInput();
+}
+
+class UiModule : public EngineModule {
+public:
+    void OnFrameBegin() override {
+        ProcessHiddenChecks();
+        UiSystem::UpdateCanvases();
+        EventSystem::Process();
+    }
+    // Windowed, the overlay drawer runs the pass right before drawing.
+    void OnFrameEnd() override {
+        if (!Overlay::Available()) UiSystem::UpdateCanvases();
+    }
+    void OnSceneUnloaded() override {
+        EventSystem::Reset();
+        S().hiddenChecks.clear();
+        S().passGraphics.clear();
+    }
+};
+
+struct PassResult {
+    std::vector<UiSystem::GraphicItem> graphics;
+    std::vector<LayoutGroup*> groups;
+};
+
+// One walk of a canvas tree: its graphics in drawing order with the canvas groups' effect, and
+// its active layout groups in hierarchy order. One type test per component.
+void Walk(GameObject* go, Canvas* root, CanvasGroupState state, bool isRoot, PassResult& out) {
+    if (!go->activeInHierarchy() || go->IsDestroyRequested()) return;
+    std::size_t firstGraphic = out.graphics.size();
+    for (auto& c : go->components()) {
+        auto* ui = dynamic_cast<UIBehaviour*>(c.get());
+        if (!ui || ui->uiKind() == 0) continue;
+        unsigned kind = ui->uiKind();
+        if ((kind & UIBehaviour::kCanvas) && !isRoot && !ui->enabled()) {
+            out.graphics.resize(firstGraphic); // a switched-off nested canvas hides its subtree
+            return;
+        }
+        if ((kind & UIBehaviour::kTouchWidget) && !TouchWidget::touchMode()) {
+            out.graphics.resize(firstGraphic);
+            state.blocksRaycasts = false;
+            state.alpha = -1.0f; // marks the subtree hidden (layout still runs)
+        }
+        if ((kind & UIBehaviour::kCanvasGroup) && ui->enabled() && state.alpha >= 0.0f) {
+            auto* group = static_cast<CanvasGroup*>(ui);
+            float a = std::clamp(group->alpha, 0.0f, 1.0f);
+            if (group->ignoreParentGroups) {
+                state = {a, group->interactable, group->blocksRaycasts};
+            } else {
+                state.alpha *= a;
+                state.interactable = state.interactable && group->interactable;
+                state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+            }
+        }
+        if ((kind & UIBehaviour::kGraphic) && ui->enabled() && state.alpha >= 0.0f)
+            out.graphics.push_back({static_cast<Graphic*>(ui), root, state.alpha, state.blocksRaycasts});
+        if ((kind & UIBehaviour::kLayoutGroup) && ui->enabled()) out.groups.push_back(static_cast<LayoutGroup*>(ui));
+    }
+    for (Transform* child : go->transform()->children()) Walk(child->gameObject(), root, state, false, out);
+}
+
+PassResult WalkAll(bool withGroups) {
+    PassResult out;
+    for (TextMeshPro* t : LiveById(S().worldTexts)) {
+        if (!t->isActiveAndEnabled() || t->canvas()) continue;
+        CanvasGroupState st = CanvasGroupState::Of(t->gameObject());
+        out.graphics.push_back({t, nullptr, st.alpha, false});
+    }
+    for (Canvas* root : UiSystem::RootCanvases()) {
+        std::size_t before = out.groups.size();
+        Walk(root->gameObject(), root, CanvasGroupState{}, true, out);
+        if (withGroups && out.groups.size() > before)
+            LayoutRebuilder::Rebuild(std::vector<LayoutGroup*>(out.groups.begin() + before, out.groups.end()));
+    }
+    return out;
+}
+
+} // namespace
+
+void UiSystem::Install() {
+    State& s = S();
+    if (s.installed) return;
+    s.installed = true;
+    static UiModule module;
+    FrameLoop::AddModule(&module);
+    Overlay::Add([](OverlayFrame& frame) { UiRenderer::Draw(frame); }, 100);
+}
+
+void UiSystem::AddCanvas(Canvas* canvas) { AddUnique(S().canvases, canvas); }
+void UiSystem::RemoveCanvas(Canvas* canvas) { RemoveFrom(S().canvases, canvas); }
+void UiSystem::AddWorldText(TextMeshPro* text) { AddUnique(S().worldTexts, text); }
+void UiSystem::RemoveWorldText(TextMeshPro* text) { RemoveFrom(S().worldTexts, text); }
+void UiSystem::AddSelectable(Selectable* sel) { AddUnique(S().selectables, sel); }
+void UiSystem::RemoveSelectable(Selectable* sel) { RemoveFrom(S().selectables, sel); }
+void UiSystem::QueueHiddenCheck(TouchWidget* widget) { AddUnique(S().hiddenChecks, widget); }
+
+std::vector<Canvas*> UiSystem::Canvases() {
+    auto all = LiveById(S().canvases);
+    std::erase_if(all, [](Canvas* c) { return !c->isActiveAndEnabled(); });
+    return all;
+}
+
+std::vector<Canvas*> UiSystem::RootCanvases() {
+    auto all = Canvases();
+    std::erase_if(all, [](Canvas* c) { return !c->isRootCanvas(); });
+    auto key = [](Canvas* c) {
+        bool screen = c->renderMode != RenderMode::WorldSpace;
+        return std::pair<int, int>(screen ? 1 : 0, screen ? c->sortingOrder : 0);
+    };
+    std::stable_sort(all.begin(), all.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
+    return all;
+}
+
+std::vector<UiSystem::GraphicItem> UiSystem::CollectGraphics() { return WalkAll(false).graphics; }
+
+const std::vector<UiSystem::GraphicItem>& UiSystem::PassGraphics() { return S().passGraphics; }
+
+void UiSystem::UpdateCanvases() {
+    auto roots = RootCanvases();
+    for (Canvas* c : roots) c->UpdateScreenPlacement();
+    for (Canvas* c : Canvases())
+        if (!c->isRootCanvas()) c->UpdateScreenPlacement();
+    // Layouts run inside the walk, canvas by canvas; they move and size widgets but do not
+    // switch any on or off, so the graphics gathered by the same walk stay right.
+    S().passGraphics = WalkAll(true).graphics;
+    for (Selectable* sel : LiveById(S().selectables)) sel->UpdateTint();
+    for (const GraphicItem& item : S().passGraphics) {
+        if (!(item.graphic->uiKind() & UIBehaviour::kImage)) continue;
+        auto* image = static_cast<Image*>(item.graphic);
+        if (image->sprite && image->sprite->ReportMissingOnce())
+            Log::Warning("Sprite '" + image->sprite->name + "' is missing; images showing it draw nothing", image);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The UI module's frame work and bookkeeping. Game code needs none of it; Canvas and
+// EventSystem are its faces. Tests call UpdateCanvases / EventSystem::Process directly.
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Selectable;
+class TextMeshPro;
+class TouchWidget;
+
+class UiSystem {
+public:
+    // Registers the frame module (and, in windowed runs, the overlay drawer). Idempotent; the
+    // first canvas or world text calls it.
+    static void Install();
+
+    // The UI pass: hidden touch widgets let go, root screen-space canvases follow the screen,
+    // layouts run, selectables re-tint, missing sprites are reported. Runs at frame begin
+    // (then the pointer pass) and at frame end.
+    static void UpdateCanvases();
+
+    // One graphic to draw (and maybe hit), in drawing order.
+    struct GraphicItem {
+        Graphic* graphic = nullptr;
+        Canvas* canvas = nullptr;  // its root canvas; none for a world text
+        float alpha = 1.0f;        // canvas groups above, multiplied
+        bool blocksRaycasts = true; // canvas groups above allow hits
+    };
+    // Every graphic to draw now, back to front: world texts, world-space canvases, then
+    // screen-space canvases by sortingOrder. Touch widgets are left out while touch mode is off.
+    static std::vector<GraphicItem> CollectGraphics();
+    // The graphics gathered by the last UpdateCanvases (the pointer pass and the drawer use
+    // them; a graphic switched off since is still listed, so check isActiveAndEnabled).
+    static const std::vector<GraphicItem>& PassGraphics();
+    // Root canvases in drawing order (world-space first, then screen-space by sortingOrder).
+    static std::vector<Canvas*> RootCanvases();
+
+    // ---- Bookkeeping for the widgets ----
+    static void AddCanvas(Canvas* canvas);
+    static void RemoveCanvas(Canvas* canvas);
+    static std::vector<Canvas*> Canvases();
+    static void AddWorldText(TextMeshPro* text);
+    static void RemoveWorldText(TextMeshPro* text);
+    static void AddSelectable(Selectable* s);
+    static void RemoveSelectable(Selectable* s);
+    static void QueueHiddenCheck(TouchWidget* widget);
+};
+
+} // namespace engine
