@@ -74,7 +74,15 @@ public:
     bool HasAwoken() const { return awoken_; }
     bool HasStarted() const { return started_; }
 
+    // The per-frame steps a component takes part in. Engine components that never use them
+    // (renderers, colliders, widgets) leave them, so a busy scene does not pay a call each.
+    enum FramePhase : std::uint8_t { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4, kAllPhases = 7 };
+    std::uint8_t framePhases() const { return framePhases_; }
+
 protected:
+    // Call from the constructor.
+    void SetFramePhases(std::uint8_t phases) { framePhases_ = phases; }
+
     void RequestDestroy() override;
 
 private:
@@ -98,7 +106,8 @@ private:
     bool started_ = false;
     bool destroyRan_ = false;
     bool pendingStart_ = false;
-    bool inBuild_ = false; // attached inside a BuildScope that has not ended yet
+    bool inBuild_ = false;
+    std::uint8_t framePhases_ = kAllPhases; // attached inside a BuildScope that has not ended yet
     std::uint64_t startAfterFrame_ = 0;
 };
 

@@ -26,13 +26,15 @@ double& Accumulator() {
 
 // Components in the world right now; the frame iterates this copy, so components made during
 // a phase wait for the next one, and freed ones cannot appear (nothing is freed mid-frame).
-std::vector<Component*>& Snapshot() {
-    static std::vector<Component*> snap;
+// One buffer per phase, reused frame after frame; a phase never nests inside itself.
+std::vector<Component*>& Snapshot(std::uint8_t phase) {
+    static std::vector<Component*> buffers[8];
+    auto& snap = buffers[phase & 7];
     snap.clear();
     auto& list = World::Get().components;
     snap.reserve(list.size());
     for (auto& e : list)
-        if (e.second) snap.push_back(e.second);
+        if (e.second && (e.second->framePhases() & phase)) snap.push_back(e.second);
     return snap;
 }
 
@@ -68,7 +70,7 @@ void FrameLoop::Step(float unscaledDelta) {
     int steps = 0;
     while (acc + 1e-7 >= step && steps < Time::maxFixedStepsPerFrame()) {
         Time::BeginFixedStep();
-        for (Component* c : std::vector<Component*>(Snapshot()))
+        for (Component* c : Snapshot(Component::kFixedUpdatePhase))
             if (c->started_ && !c->destroyRan_ && c->isActiveAndEnabled()) Guarded("FixedUpdate", [&] { c->FixedUpdate(); });
         for (auto* m : Modules()) m->OnPhysicsStep(static_cast<float>(step));
         Time::EndFixedStep();
@@ -91,7 +93,7 @@ void FrameLoop::Step(float unscaledDelta) {
         }
     }
 
-    for (Component* c : Snapshot())
+    for (Component* c : Snapshot(Component::kUpdatePhase))
         if (c->started_ && !c->destroyRan_ && c->isActiveAndEnabled()) Guarded("Update", [&] { c->Update(); });
 
     Routines::ResumeDue();
@@ -99,7 +101,7 @@ void FrameLoop::Step(float unscaledDelta) {
     w.RunDelayedDestroys(Time::timeAsDouble());
     for (auto* m : Modules()) m->OnAfterUpdate();
 
-    for (Component* c : Snapshot())
+    for (Component* c : Snapshot(Component::kLateUpdatePhase))
         if (c->started_ && !c->destroyRan_ && c->isActiveAndEnabled()) Guarded("LateUpdate", [&] { c->LateUpdate(); });
 
     w.FlushDestroys();

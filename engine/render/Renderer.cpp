@@ -15,6 +15,7 @@ std::vector<Renderer*>& Registry() {
 } // namespace
 
 Renderer::Renderer() {
+    SetFramePhases(0); // drawn by the render system, no per-frame steps of its own
     auto& all = Registry();
     registryIndex_ = all.size();
     all.push_back(this);

@@ -150,3 +150,18 @@ TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "type"));
     EXPECT_NE(log.Joined().find("after.Update"), std::string::npos);
 }
+
+TEST_F(LifecycleTest, ComponentsLeaveThePhasesTheyDoNotUse) {
+    struct UpdateOnly : testing_support::LifecycleRecorder {
+        UpdateOnly() { SetFramePhases(kUpdatePhase); }
+    };
+    {
+        BuildScope scope;
+        auto* r = Make()->AddComponent<UpdateOnly>();
+        r->log = &log;
+        r->tag = "u";
+        r->recordFixed = true;
+    }
+    Frames(3, 0.02f);
+    EXPECT_EQ(log.Joined(), "u.Awake u.OnEnable u.Start u.Update u.Update u.Update");
+}
