@@ -1,6 +1,11 @@
 #include "Boot.h"
 
 #include "Content.h"
+#include "Dravik/DevTools/Cursor/CursorLocked.h"
+#include "Dravik/DevTools/Cursor/CursorVisible.h"
+#include "Dravik/DevTools/Cursor/InputModesGlobalBehaviour.h"
+#include "Dravik/DevTools/Tools/CheatingManger.h"
+#include "Dravik/GameInputManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -13,7 +18,38 @@ engine::Routine BootHandOver::HandOver() {
     while (!engine::SceneManager::LoadSceneAsync(nextSceneIndex)) co_await engine::WaitForSeconds(retryInterval);
 }
 
+namespace {
+
+// The app-lifetime input mode and cursor switches: one object, kept across every load.
+void BuildInputAndCursor() {
+    auto* go = engine::GameObject::Create("Input Mode And Cursor");
+
+    auto* input = go->AddComponent<game::GameInputManager>();
+    // Touch play is the default; keyboard and mouse only by key.
+    input->EnablePcModeKey = engine::KeyCode::F1;
+    input->EnableMobileModeKey = engine::KeyCode::F2;
+
+    auto* locked = go->AddComponent<game::CursorLocked>();
+    locked->modeWhenUnLocked = engine::CursorLockMode::None;
+    auto* visible = go->AddComponent<game::CursorVisible>();
+
+    auto* modes = go->AddComponent<game::InputModesGlobalBehaviour>();
+    modes->cursorLocked = locked;
+    modes->cursorVisible = visible;
+    // Desktop play looks with the mouse; touch play (also on a desktop) needs the pointer.
+    modes->pcCursorLocked = true;
+    modes->pcCursorVisible = false;
+    modes->mobileCursorLocked = false;
+    modes->mobileCursorVisible = true;
+
+    // The developer flag starts off in every run outside the editor; nothing here turns it on.
+    go->AddComponent<game::CheatingManger>();
+}
+
+} // namespace
+
 void BuildBootScene() {
+    BuildInputAndCursor();
     auto* go = engine::GameObject::Create("Boot");
     go->AddComponent<BootHandOver>();
 }

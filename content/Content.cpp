@@ -1,12 +1,15 @@
 #include "Content.h"
 
 #include "GameAssets.h"
+#include "PlayerTemplate.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
 
 void RegisterAll() {
     game::RegisterAssetTypes();
+    // Player
+    RegisterPlayerTemplate();
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuild("Boot", [](engine::Scene&) { BuildBootScene(); });
     engine::SceneManager::AddToBuild("Menu", [](engine::Scene&) { BuildMenuScene(); });

@@ -1,7 +1,31 @@
 #include "GameAssets.h"
 
+#include "Dravik/DevTools/Configuration/AnimationNameContainer.h"
+#include "Dravik/DevTools/Configuration/FloatContainer.h"
+#include "Dravik/DevTools/Configuration/FloatValueConfig.h"
+#include "Dravik/DevTools/Configuration/IntContainer.h"
+#include "Dravik/DevTools/Configuration/IntValueConfig.h"
+#include "Dravik/DevTools/Configuration/ScriptableType.h"
+// Interaction and item kinds
+#include "Dravik/InteractionSystem/InteractionItemType.h"
+#include "Items/HealingItemConfigExtension.h"
+#include "Items/ItemConfig.h"
+#include "engine/core/Resources.h"
+
 namespace game {
 
-void RegisterAssetTypes() {}
+void RegisterAssetTypes() {
+    using engine::AssetDatabase;
+    AssetDatabase::RegisterType<IntContainer>("IntContainer");
+    AssetDatabase::RegisterType<FloatContainer>("FloatContainer");
+    AssetDatabase::RegisterType<ScriptableType>("ScriptableType");
+    AssetDatabase::RegisterType<AnimationNameContainer>("AnimationNameContainer");
+    AssetDatabase::RegisterType<IntValueConfig>("IntValueConfig");
+    AssetDatabase::RegisterType<FloatValueConfig>("FloatValueConfig");
+    // Interaction and item kinds
+    AssetDatabase::RegisterType<InteractionItemType>("InteractionItemType");
+    AssetDatabase::RegisterType<ItemConfig>("ItemConfig");
+    AssetDatabase::RegisterType<HealingItemConfigExtension>("HealingItemConfigExtension");
+}
 
 } // namespace game

@@ -47,6 +47,9 @@ void BuildSceneInto(int index) {
         BuildScope scope;
         if (entry.builder) entry.builder(*w.activeScene);
     }
+    // What the new scene's creation steps destroyed (duplicate single instances) goes now, so it
+    // never reaches a first-frame step.
+    w.FlushDestroys();
     S().loaded.Invoke(w.activeScene.get());
 }
 

@@ -47,6 +47,7 @@ struct ObjectRec {
     std::uint32_t layerBits = 0;     // layers of the colliders it stands for
     std::uint32_t collideMask = 0;   // layers they may touch
     bool trigger = false;
+    bool dynamic = false; // a non-kinematic body (kept here: the broadphase filter reads it a lot)
 };
 
 // A collider's shape in world space, as of the last sync: what the queries test.
@@ -84,8 +85,10 @@ struct ColliderRec {
     glm::vec3 relPosition{0.0f};  // shape centre in the body's frame (body colliders)
     glm::quat relRotation{1.0f, 0.0f, 0.0f, 0.0f};
     int layer = 0;
+    bool trigger = false; // the collider's flag when it was attached
     const Transform* parentSeen = nullptr;
-    bool valid = true; // false while its pose or shape is not finite
+    bool valid = true;       // false while its pose or shape is not finite
+    bool worldDirty = false; // `world` lags `pose` until a query needs it
     int materialVersion = 0;
 };
 
@@ -190,21 +193,26 @@ private:
     std::vector<ColliderRec*> colliderList_;
     std::vector<BodyRec*> bodyList_;
 
-    struct PairKey {
-        std::uint64_t a, b;
-        bool operator==(const PairKey&) const = default;
-    };
-    struct PairHash {
-        std::size_t operator()(const PairKey& k) const {
-            return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x632BE59BD9B4E019ull));
-        }
-    };
+    // Collider pairs touching after the last step, sorted by (a, b), a the lower collider id.
+    // A listed pair's records stay valid: removing a collider forgets its pairs first.
     struct Pair {
-        Ref<Collider> a, b; // a has the lower id
+        std::uint64_t a = 0, b = 0;
+        ColliderRec* ra = nullptr;
+        ColliderRec* rb = nullptr;
         bool trigger = false;
-        std::uint64_t seenStep = 0;
     };
-    std::unordered_map<PairKey, Pair, PairHash> pairs_;
+    struct Touch { // one manifold seen this step
+        std::uint64_t a, b;
+        ColliderRec* ra;
+        ColliderRec* rb;
+        bool trigger;
+        bool swapped; // the manifold's first body is the pair's b
+        const btPersistentManifold* manifold;
+    };
+    bool HasPair(std::uint64_t a, std::uint64_t b) const;
+    std::vector<Pair> pairs_;
+    std::vector<Pair> nextPairs_;
+    std::vector<Touch> touches_;
     std::uint64_t stepIndex_ = 0;
     bool registered_ = false;
     bool stepping_ = false;

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-RectTransform* Canvas::rectTransform() { return RectTransform::Of(gameObject()); }
+RectTransform* Canvas::rectTransform() {
+    return RectTransform::Of(gameObject());
+}
 
 bool Canvas::isRootCanvas() const {
     for (const GameObject* g = gameObject()->parentObject(); g; g = g->parentObject())
@@ -26,9 +28,13 @@ Canvas* Canvas::rootCanvas() const {
     return root;
 }
 
-void Canvas::ForceUpdateCanvases() { UiSystem::UpdateCanvases(); }
+void Canvas::ForceUpdateCanvases() {
+    UiSystem::UpdateCanvases();
+}
 
-std::vector<Canvas*> Canvas::All() { return UiSystem::Canvases(); }
+std::vector<Canvas*> Canvas::All() {
+    return UiSystem::Canvases();
+}
 
 const Camera* Canvas::EventCameraFor(const GameObject* go) {
     Canvas* top = nullptr;
@@ -48,7 +54,9 @@ void Canvas::OnEnable() {
     UpdateScreenPlacement();
 }
 
-void Canvas::OnDisable() { UiSystem::RemoveCanvas(this); }
+void Canvas::OnDisable() {
+    UiSystem::RemoveCanvas(this);
+}
 
 void Canvas::UpdateScreenPlacement() {
     if (!isRootCanvas()) {
@@ -61,7 +69,8 @@ void Canvas::UpdateScreenPlacement() {
     }
     glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     float s = 1.0f;
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) s = scaler->ComputeScaleFactor(screen);
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        s = scaler->ComputeScaleFactor(screen);
     if (!(s > 1e-4f)) s = 1e-4f;
     scaleFactor_ = s;
     RectTransform* rt = rectTransform();

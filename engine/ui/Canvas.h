@@ -24,8 +24,8 @@ enum class RenderMode {
 // parents before children, siblings by sibling index: later ones on top, and the topmost one
 // under the pointer receives it. Canvases nested in another canvas are part of it.
 //
-// A root screen-space canvas owns its Transform and RectTransform: at every UI pass (frame
-// begin, frame end, ForceUpdateCanvases) it sits at the screen centre, scaled by scaleFactor,
+// A root screen-space canvas owns its Transform and RectTransform: at every UI pass (see
+// UiSystem::UpdateCanvases) it sits at the screen centre, scaled by scaleFactor,
 // with a rectangle of the screen size divided by scaleFactor. So children anchored to its
 // corners follow the screen, and a child's world position is a screen pixel.
 class Canvas : public UIBehaviour {

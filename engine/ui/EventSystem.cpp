@@ -31,6 +31,8 @@ struct FingerEvent {
 
 struct State {
     bool enabled = true;
+    bool processing = false;     // inside Process: records must stay where they are
+    bool releasePending = false; // switched off during Process: let go once it ends
     PointerRecord mouse[3];
     std::map<int, PointerRecord> fingers;
     std::vector<FingerEvent> queue;
@@ -88,7 +90,8 @@ void Refresh(PointerRecord& rec) {
 
 void HandleEnterExit(PointerRecord& rec, GameObject* target) {
     std::vector<Ref<GameObject>> chain;
-    for (GameObject* g = target; g; g = g->parentObject()) chain.emplace_back(g);
+    for (GameObject* g = target; g; g = g->parentObject())
+        chain.emplace_back(g);
     auto contains = [](const std::vector<Ref<GameObject>>& list, GameObject* g) {
         return std::any_of(list.begin(), list.end(), [g](const Ref<GameObject>& r) { return r.Get() == g; });
     };
@@ -131,7 +134,8 @@ void Press(PointerRecord& rec, GameObject* hit) {
     rec.drag = GetEventHandler<IDragHandler>(hit);
     Refresh(rec);
     if (GameObject* drag = rec.drag.Get())
-        Execute<IInitializePotentialDragHandler>(drag, &IInitializePotentialDragHandler::OnInitializePotentialDrag, d);
+        Execute<IInitializePotentialDragHandler>(
+            drag, &IInitializePotentialDragHandler::OnInitializePotentialDrag, d);
 }
 
 void Release(PointerRecord& rec, GameObject* hit) {
@@ -209,14 +213,25 @@ void ReleaseEverything() {
     s.queue.clear();
 }
 
+void ProcessPointers();
+
 } // namespace
 
-bool EventSystem::enabled() { return S().enabled; }
+bool EventSystem::enabled() {
+    return S().enabled;
+}
 
 void EventSystem::SetEnabled(bool on) {
-    if (S().enabled == on) return;
-    if (!on) ReleaseEverything();
-    S().enabled = on;
+    State& s = S();
+    if (s.enabled == on) return;
+    s.enabled = on;
+    if (on) {
+        s.releasePending = false;
+    } else if (s.processing) {
+        s.releasePending = true;
+    } else {
+        ReleaseEverything();
+    }
 }
 
 namespace {
@@ -248,7 +263,9 @@ std::vector<GameObject*> EventSystem::RaycastAll(glm::vec2 screenPoint) {
     return out;
 }
 
-GameObject* EventSystem::RaycastTop(glm::vec2 screenPoint) { return TopHit(UiSystem::CollectGraphics(), screenPoint); }
+GameObject* EventSystem::RaycastTop(glm::vec2 screenPoint) {
+    return TopHit(UiSystem::CollectGraphics(), screenPoint);
+}
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
     if (pointerId < 0) {
@@ -275,6 +292,18 @@ void EventSystem::Process() {
         s.queue.clear();
         return;
     }
+    s.processing = true;
+    ProcessPointers();
+    s.processing = false;
+    if (s.releasePending) {
+        s.releasePending = false;
+        ReleaseEverything();
+    }
+}
+
+namespace {
+void ProcessPointers() {
+    State& s = S();
 
     // Mouse. A locked cursor points nowhere (the crosshair play of desktop mode).
     bool locked = Input::cursorLockState() == CursorLockMode::Locked;
@@ -306,6 +335,7 @@ void EventSystem::Process() {
     auto events = std::move(s.queue);
     s.queue.clear();
     for (const FingerEvent& e : events) {
+        if (!s.enabled) break;
         bool known = s.fingers.count(e.id) > 0;
         if (!known && e.kind != FingerEvent::Down) continue;
         PointerRecord& rec = s.fingers[e.id];
@@ -335,9 +365,12 @@ void EventSystem::Process() {
     }
 }
 
+} // namespace
+
 void EventSystem::Reset() {
     State& s = S();
-    for (auto& rec : s.mouse) rec = PointerRecord{};
+    for (auto& rec : s.mouse)
+        rec = PointerRecord{};
     s.fingers.clear();
     s.queue.clear();
     s.enabled = true;

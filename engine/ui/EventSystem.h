@@ -29,10 +29,10 @@ public:
     // Set false in OnInitializePotentialDrag to drag from the first movement.
     bool useDragThreshold = true;
 
-    GameObject* pointerEnter = nullptr;   // object the pointer is over (hit, or its handler)
-    GameObject* pointerPress = nullptr;   // object that took the press
-    GameObject* rawPointerPress = nullptr; // the graphic that was hit at the press
-    GameObject* pointerDrag = nullptr;    // object receiving drag events
+    GameObject* pointerEnter = nullptr;          // object the pointer is over (hit, or its handler)
+    GameObject* pointerPress = nullptr;          // object that took the press
+    GameObject* rawPointerPress = nullptr;       // the graphic that was hit at the press
+    GameObject* pointerDrag = nullptr;           // object receiving drag events
     GameObject* pointerCurrentRaycast = nullptr; // graphic under the pointer now
 
     bool used = false;

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() { return RectTransform::Of(gameObject()); }
+RectTransform* Graphic::rectTransform() {
+    return RectTransform::Of(gameObject());
+}
 
-const RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+const RectTransform* Graphic::rectTransform() const {
+    return gameObject()->GetComponent<RectTransform>();
+}
 
 Canvas* Graphic::canvas() const {
     for (const GameObject* g = gameObject(); g; g = g->parentObject())
@@ -29,6 +33,8 @@ bool Graphic::Raycast(glm::vec2 screenPoint) const {
     return RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, cam);
 }
 
-void Graphic::Awake() { RectTransform::Of(gameObject()); }
+void Graphic::Awake() {
+    RectTransform::Of(gameObject());
+}
 
 } // namespace engine

@@ -16,7 +16,9 @@ float ClampLowThenHigh(float v, float lo, float hi) {
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 } // namespace
 
-RectTransform* LayoutGroup::rectTransform() { return RectTransform::Of(gameObject()); }
+RectTransform* LayoutGroup::rectTransform() {
+    return RectTransform::Of(gameObject());
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
@@ -30,7 +32,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     tracker.Clear();
 }
 
-void LayoutGroup::OnDisable() { tracker.Clear(); }
+void LayoutGroup::OnDisable() {
+    tracker.Clear();
+}
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
     totalMinSize_[axis] = totalMin;
@@ -44,11 +48,12 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) {
-    float requiredSpace =
-        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    float requiredSpace = requiredSpaceWithoutPadding +
+                          static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     float availableSpace = rectTransform()->rect().size()[axis];
     float surplusSpace = availableSpace - requiredSpace;
-    return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplusSpace * GetAlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? padding.left : padding.top) +
+           surplusSpace * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos) {
@@ -62,8 +67,9 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
 void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float scaleFactor) {
     if (!rect) return;
     tracker.Add(this, rect,
-                DrivenTransformProperties::Anchors | (axis == 0 ? DrivenTransformProperties::AnchoredPositionX
-                                                                : DrivenTransformProperties::AnchoredPositionY));
+                DrivenTransformProperties::Anchors |
+                    (axis == 0 ? DrivenTransformProperties::AnchoredPositionX
+                               : DrivenTransformProperties::AnchoredPositionY));
     rect->SetAnchors(kTopLeft, kTopLeft);
     glm::vec2 anchored = rect->anchoredPosition();
     float size = rect->sizeDelta()[axis];
@@ -75,10 +81,12 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, floa
 void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float size,
                                              float scaleFactor) {
     if (!rect) return;
-    tracker.Add(this, rect,
-                DrivenTransformProperties::Anchors |
-                    (axis == 0 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
-                               : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY));
+    tracker.Add(
+        this, rect,
+        DrivenTransformProperties::Anchors |
+            (axis == 0
+                 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
+                 : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY));
     rect->SetAnchors(kTopLeft, kTopLeft);
     glm::vec2 sizeDelta = rect->sizeDelta();
     sizeDelta[axis] = size;
@@ -183,8 +191,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0.0f;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
-                                0.0f, 1.0f);
+        minMaxLerp =
+            std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
+                       0.0f, 1.0f);
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, childForceExpandSize, min, preferred, flexible);
@@ -204,17 +213,29 @@ void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, false);
 }
-void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, false); }
-void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
-void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, false);
+}
+void HorizontalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, false);
+}
 
 void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, true);
 }
-void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, true); }
-void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true); }
-void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
+void VerticalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, true);
+}
+void VerticalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, true);
+}
+void VerticalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, true);
+}
 
 // ---- Grid ----
 
@@ -234,8 +255,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     }
     float pad = static_cast<float>(padding.horizontal());
     SetLayoutInputForAxis(pad + (cellSize.x + spacing.x) * static_cast<float>(minColumns) - spacing.x,
-                          pad + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x, -1.0f,
-                          0);
+                          pad + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x,
+                          -1.0f, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -243,23 +264,29 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     int perLine = std::max(1, constraintCount);
     int minRows = 0;
     if (constraint == Constraint::FixedColumnCount) {
-        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perLine) - 0.001f));
+        minRows =
+            static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perLine) - 0.001f));
     } else if (constraint == Constraint::FixedRowCount) {
         minRows = perLine;
     } else {
         float width = rectTransform()->rect().width;
-        int cellCountX = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding.horizontal()) +
-                                                                   spacing.x + 0.001f) /
-                                                                  (cellSize.x + spacing.x))));
+        int cellCountX =
+            std::max(1, static_cast<int>(std::floor(
+                            (width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
+                            (cellSize.x + spacing.x))));
         minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(cellCountX)));
     }
-    float minSpace = static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) -
-                     spacing.y;
+    float minSpace = static_cast<float>(padding.vertical()) +
+                     (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     SetLayoutInputForAxis(minSpace, minSpace, -1.0f, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const auto& children = rectChildren();
@@ -300,19 +327,22 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (startAxis == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualCellCountX = std::clamp(cellCountX, 1, std::max(1, count));
-        actualCellCountY = std::clamp(
-            cellCountY, 1,
-            std::max(1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)))));
+        actualCellCountY =
+            std::clamp(cellCountY, 1,
+                       std::max(1, static_cast<int>(std::ceil(static_cast<float>(count) /
+                                                              static_cast<float>(cellsPerMainAxis)))));
     } else {
         cellsPerMainAxis = cellCountY;
         actualCellCountY = std::clamp(cellCountY, 1, std::max(1, count));
-        actualCellCountX = std::clamp(
-            cellCountX, 1,
-            std::max(1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)))));
+        actualCellCountX =
+            std::clamp(cellCountX, 1,
+                       std::max(1, static_cast<int>(std::ceil(static_cast<float>(count) /
+                                                              static_cast<float>(cellsPerMainAxis)))));
     }
-    glm::vec2 requiredSpace{
-        static_cast<float>(actualCellCountX) * cellSize.x + static_cast<float>(actualCellCountX - 1) * spacing.x,
-        static_cast<float>(actualCellCountY) * cellSize.y + static_cast<float>(actualCellCountY - 1) * spacing.y};
+    glm::vec2 requiredSpace{static_cast<float>(actualCellCountX) * cellSize.x +
+                                static_cast<float>(actualCellCountX - 1) * spacing.x,
+                            static_cast<float>(actualCellCountY) * cellSize.y +
+                                static_cast<float>(actualCellCountY - 1) * spacing.y};
     glm::vec2 startOffset{GetStartOffset(0, requiredSpace.x), GetStartOffset(1, requiredSpace.y)};
 
     for (int i = 0; i < count; ++i) {

@@ -10,7 +10,7 @@ namespace engine {
 // Base of the layout groups, which place (and may size) the children of their rectangle.
 // A game layout derives from it and implements the four steps.
 //
-// The layout pass runs at every UI pass (frame begin, frame end, ForceUpdateCanvases) for every
+// The layout pass runs at every UI pass (see UiSystem::UpdateCanvases) for every
 // active and enabled layout group under a canvas, so layouts follow children being added,
 // removed, shown, hidden or resized without being told. Order over a canvas tree:
 // CalculateLayoutInputHorizontal of every group, children first; SetLayoutHorizontal, parents

@@ -100,8 +100,12 @@ glm::vec3 RectTransform::anchoredPosition3D() const {
     return {a.x, a.y, transform()->localPosition().z};
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+glm::vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
+glm::vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+}
 
 template <class F> void RectTransform::Change(F&& mutate) {
     Sync();
@@ -120,8 +124,13 @@ void RectTransform::AfterRectChanged(const Rect& before, const Rect& after) {
         for (auto& c : gameObject()->components())
             if (dynamic_cast<UIBehaviour*>(c.get())) comps.emplace_back(c.get());
         for (auto& r : comps)
-            if (auto* b = dynamic_cast<UIBehaviour*>(r.Get()); b && b->isActiveAndEnabled())
-                b->OnRectTransformDimensionsChange();
+            if (auto* b = dynamic_cast<UIBehaviour*>(r.Get()); b && b->isActiveAndEnabled()) {
+                try {
+                    b->OnRectTransformDimensionsChange();
+                } catch (...) {
+                    ReportCallbackException("OnRectTransformDimensionsChange");
+                }
+            }
     }
     // Children are measured against this rectangle: let them re-read it (a moved minimum
     // corner moves their anchors even when the size stayed).
@@ -208,14 +217,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
     Rect r = rect();
-    return {glm::vec3(r.xMin(), r.yMin(), 0), glm::vec3(r.xMin(), r.yMax(), 0), glm::vec3(r.xMax(), r.yMax(), 0),
-            glm::vec3(r.xMax(), r.yMin(), 0)};
+    return {glm::vec3(r.xMin(), r.yMin(), 0), glm::vec3(r.xMin(), r.yMax(), 0),
+            glm::vec3(r.xMax(), r.yMax(), 0), glm::vec3(r.xMax(), r.yMin(), 0)};
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
     auto c = GetLocalCorners();
     glm::mat4 m = transform()->localToWorldMatrix();
-    for (auto& p : c) p = glm::vec3(m * glm::vec4(p, 1.0f));
+    for (auto& p : c)
+        p = glm::vec3(m * glm::vec4(p, 1.0f));
     return c;
 }
 
@@ -238,13 +248,14 @@ Rect RectTransform::GetScreenRect() const {
 
 // ---- DrivenRectTransformTracker ----
 
-void DrivenRectTransformTracker::Add(Object* driver, RectTransform* rect, DrivenTransformProperties properties) {
+void DrivenRectTransformTracker::Add(Object* driver, RectTransform* rect,
+                                     DrivenTransformProperties properties) {
     if (!rect) return;
-    for (auto& e : entries_)
-        if (e.rect == rect && e.driver.Get() == driver) {
-            e.properties |= properties;
-            return;
-        }
+    auto [it, added] = index_.try_emplace(rect->GetInstanceID(), entries_.size());
+    if (!added) {
+        entries_[it->second].properties |= properties;
+        return;
+    }
     entries_.push_back({Ref<Object>(driver), Ref<RectTransform>(rect), properties});
 }
 
@@ -257,8 +268,9 @@ DrivenTransformProperties DrivenRectTransformTracker::PropertiesOf(const RectTra
 
 // ---- RectTransformUtility ----
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, glm::vec2 screenPoint,
-                                                              const Camera* camera, glm::vec2& localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect,
+                                                              glm::vec2 screenPoint, const Camera* camera,
+                                                              glm::vec2& localPoint) {
     if (!rect) return false;
     const Transform* t = rect->transform();
     glm::vec3 planePoint = t->position();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -30,9 +31,9 @@ class Camera;
 // When the parent's rectangle changes, children keep their anchored positions; a child that is
 // re-parented keeping its local placement keeps its anchored position too, one that keeps its
 // world placement keeps where it is. (The Transform does not say which was asked: when the old
-// and the new parent sit at the same world place, the child keeps its place.) Size changes run the size-changed notifications
-// (OnSizeChangedEvent, then OnRectTransformDimensionsChange of the object's UI behaviours) at
-// once, down the hierarchy for stretching children.
+// and the new parent sit at the same world place, the child keeps its place.) Size changes run the
+// size-changed notifications (OnSizeChangedEvent, then OnRectTransformDimensionsChange of the object's UI
+// behaviours) at once, down the hierarchy for stretching children.
 class RectTransform : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -139,7 +140,8 @@ constexpr DrivenTransformProperties& operator|=(DrivenTransformProperties& a, Dr
     return a = a | b;
 }
 
-// The record of which children's properties a layout currently controls. It only records:
+// The record of which children's properties a layout currently controls (one tracker per
+// driver, as each layout group keeps its own). It only records:
 // nothing stops other code from writing a driven property (the layout overwrites it at its next
 // pass).
 class DrivenRectTransformTracker {
@@ -150,13 +152,17 @@ public:
         DrivenTransformProperties properties = DrivenTransformProperties::None;
     };
     void Add(Object* driver, RectTransform* rect, DrivenTransformProperties properties);
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        index_.clear();
+    }
     // What is recorded for `rect` (None when nothing).
     DrivenTransformProperties PropertiesOf(const RectTransform* rect) const;
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
     std::vector<Entry> entries_;
+    std::unordered_map<std::uint64_t, std::size_t> index_; // by rect id, for one driver
 };
 
 class RectTransformUtility {

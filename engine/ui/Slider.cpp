@@ -59,9 +59,15 @@ void Slider::SetWholeNumbers(bool v) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
-void Slider::SetNormalizedValue(float v) { SetValue(minValue_ + (maxValue_ - minValue_) * std::clamp(v, 0.0f, 1.0f)); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
+void Slider::SetNormalizedValue(float v) {
+    SetValue(minValue_ + (maxValue_ - minValue_) * std::clamp(v, 0.0f, 1.0f));
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
@@ -100,8 +106,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     if (!area) area = GetComponent<RectTransform>();
     if (!area) return;
     glm::vec2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position,
-                                                                 Canvas::EventCameraFor(gameObject()), local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            area, eventData.position, Canvas::EventCameraFor(gameObject()), local))
         return;
     Rect r = area->rect();
     int axis = Horizontal(direction) ? 0 : 1;
@@ -122,6 +128,8 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 } // namespace engine

@@ -23,7 +23,8 @@ Sprite* Sprite::Find(std::string_view spriteName) {
     return raw;
 }
 
-Sprite* Sprite::Register(std::string_view spriteName, Shape shape, Color color, glm::vec2 size, float cornerRadius) {
+Sprite* Sprite::Register(std::string_view spriteName, Shape shape, Color color, glm::vec2 size,
+                         float cornerRadius) {
     Sprite* s = Find(spriteName);
     if (!s) return nullptr;
     s->registered_ = true;
@@ -59,6 +60,8 @@ bool AssetValueFromJson(const AssetJson& j, Sprite*& sprite) {
     return true;
 }
 
-AssetJson AssetValueToJson(Sprite* const& sprite) { return sprite ? AssetJson(sprite->name) : AssetJson(nullptr); }
+AssetJson AssetValueToJson(Sprite* const& sprite) {
+    return sprite ? AssetJson(sprite->name) : AssetJson(nullptr);
+}
 
 } // namespace engine

@@ -27,8 +27,9 @@ public:
     static Sprite* Find(std::string_view name);
     // Registers (or redefines) a sprite. `size` is its natural size in canvas units, used by
     // layouts and SetNativeSize.
-    static Sprite* Register(std::string_view name, Shape shape = Shape::Rectangle, Color color = Colors::white,
-                            glm::vec2 size = {100.0f, 100.0f}, float cornerRadius = 0.0f);
+    static Sprite* Register(std::string_view name, Shape shape = Shape::Rectangle,
+                            Color color = Colors::white, glm::vec2 size = {100.0f, 100.0f},
+                            float cornerRadius = 0.0f);
     // Forgets every registration (tests). Sprites already handed out stay valid and read as
     // missing.
     static void ClearRegistrations();

@@ -53,7 +53,11 @@ void TextMeshPro::Awake() {
     UiSystem::Install();
 }
 
-void TextMeshPro::OnEnable() { UiSystem::AddWorldText(this); }
-void TextMeshPro::OnDisable() { UiSystem::RemoveWorldText(this); }
+void TextMeshPro::OnEnable() {
+    UiSystem::AddWorldText(this);
+}
+void TextMeshPro::OnDisable() {
+    UiSystem::RemoveWorldText(this);
+}
 
 } // namespace engine

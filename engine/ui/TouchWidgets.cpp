@@ -12,24 +12,35 @@
 namespace engine {
 namespace {
 bool g_touchMode = false;
-bool IsTouchPress(const PointerEventData& e) { return e.button == PointerEventData::InputButton::Left; }
+bool IsTouchPress(const PointerEventData& e) {
+    return e.button == PointerEventData::InputButton::Left;
+}
 } // namespace
 
-bool TouchWidget::touchMode() { return g_touchMode; }
+bool TouchWidget::touchMode() {
+    return g_touchMode;
+}
 
 void TouchWidget::SetTouchMode(bool on) {
     if (g_touchMode == on) return;
     g_touchMode = on;
     if (!on)
-        for (auto* w : FindObjectsOfType<TouchWidget>(true)) w->ReleaseInput();
+        for (auto* w : FindObjectsOfType<TouchWidget>(true))
+            w->ReleaseInput();
 }
 
-RectTransform* TouchWidget::rect() { return RectTransform::Of(gameObject()); }
+RectTransform* TouchWidget::rect() {
+    return RectTransform::Of(gameObject());
+}
 
 // Hidden: decide at the next frame's UI pass, so a hide and show within a frame changes nothing.
-void TouchWidget::OnDisable() { UiSystem::QueueHiddenCheck(this); }
+void TouchWidget::OnDisable() {
+    UiSystem::QueueHiddenCheck(this);
+}
 
-void TouchWidget::OnDestroy() { ReleaseInput(); }
+void TouchWidget::OnDestroy() {
+    ReleaseInput();
+}
 
 // ---- TouchButton ----
 
@@ -60,7 +71,9 @@ void TouchButton::ReleaseInput() {
 
 // ---- TouchJoystick ----
 
-void TouchJoystick::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void TouchJoystick::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void TouchJoystick::OnPointerDown(PointerEventData& eventData) {
     if (!IsTouchPress(eventData) || pointer_ != kNoPointer) return;
@@ -86,8 +99,8 @@ void TouchJoystick::ReleaseInput() {
 void TouchJoystick::Follow(const PointerEventData& eventData) {
     RectTransform* rt = rect();
     glm::vec2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, eventData.position,
-                                                                 Canvas::EventCameraFor(gameObject()), local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            rt, eventData.position, Canvas::EventCameraFor(gameObject()), local))
         return;
     Rect r = rt->rect();
     float rad = radius > 0.0f ? radius : 0.5f * std::min(r.width, r.height);
@@ -111,7 +124,9 @@ void TouchJoystick::Write(glm::vec2 v) {
 
 // ---- TouchLookPad ----
 
-void TouchLookPad::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void TouchLookPad::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void TouchLookPad::OnPointerDown(PointerEventData& eventData) {
     if (!IsTouchPress(eventData) || pointer_ != kNoPointer) return;
@@ -121,8 +136,10 @@ void TouchLookPad::OnPointerDown(PointerEventData& eventData) {
 void TouchLookPad::OnDrag(PointerEventData& eventData) {
     if (eventData.pointerId != pointer_ || !IsTouchPress(eventData)) return;
     float k = Input::kMouseAxisScale * sensitivity;
-    if (!xAxis.empty() && eventData.delta.x != 0.0f) TouchControls::AddAxisDelta(xAxis, eventData.delta.x * k);
-    if (!yAxis.empty() && eventData.delta.y != 0.0f) TouchControls::AddAxisDelta(yAxis, eventData.delta.y * k);
+    if (!xAxis.empty() && eventData.delta.x != 0.0f)
+        TouchControls::AddAxisDelta(xAxis, eventData.delta.x * k);
+    if (!yAxis.empty() && eventData.delta.y != 0.0f)
+        TouchControls::AddAxisDelta(yAxis, eventData.delta.y * k);
 }
 
 void TouchLookPad::OnPointerUp(PointerEventData& eventData) {

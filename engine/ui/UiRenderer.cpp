@@ -61,7 +61,8 @@ std::vector<glm::vec2> ShapePolygon(const Sprite* sp, const Rect& r) {
     float rad = shape == Sprite::Shape::RoundedRectangle
                     ? std::min({sp->cornerRadius(), r.width * 0.5f, r.height * 0.5f})
                     : 0.0f;
-    if (rad <= 0.0f) return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    if (rad <= 0.0f)
+        return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
     constexpr int kCornerSegments = 6;
     const glm::vec2 centres[4] = {{r.xMax() - rad, r.yMin() + rad},
                                   {r.xMax() - rad, r.yMax() - rad},
@@ -69,15 +70,17 @@ std::vector<glm::vec2> ShapePolygon(const Sprite* sp, const Rect& r) {
                                   {r.xMin() + rad, r.yMin() + rad}};
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i <= kCornerSegments; ++i) {
-            float a = (-90.0f + 90.0f * static_cast<float>(k) + 90.0f * static_cast<float>(i) / kCornerSegments) *
-                      Mathf::Deg2Rad;
+            float a =
+                (-90.0f + 90.0f * static_cast<float>(k) + 90.0f * static_cast<float>(i) / kCornerSegments) *
+                Mathf::Deg2Rad;
             out.push_back(centres[k] + rad * glm::vec2(std::cos(a), std::sin(a)));
         }
     return out;
 }
 
 // Keeps the part of a convex polygon with p[axis] <= bound (keepBelow) or >= bound.
-std::vector<glm::vec2> ClipHalfPlane(const std::vector<glm::vec2>& poly, int axis, float bound, bool keepBelow) {
+std::vector<glm::vec2> ClipHalfPlane(const std::vector<glm::vec2>& poly, int axis, float bound,
+                                     bool keepBelow) {
     std::vector<glm::vec2> out;
     auto inside = [&](glm::vec2 p) { return keepBelow ? p[axis] <= bound : p[axis] >= bound; };
     for (std::size_t i = 0; i < poly.size(); ++i) {
@@ -109,7 +112,8 @@ float ExitDistance(const std::vector<glm::vec2>& poly, glm::vec2 c, glm::vec2 d)
 }
 
 // The boundary points of the part of `poly` swept from angle a0 (radians) by `sweep` around c.
-std::vector<glm::vec2> RadialBoundary(const std::vector<glm::vec2>& poly, glm::vec2 c, float a0, float sweep) {
+std::vector<glm::vec2> RadialBoundary(const std::vector<glm::vec2>& poly, glm::vec2 c, float a0,
+                                      float sweep) {
     float lo = std::min(a0, a0 + sweep), hi = std::max(a0, a0 + sweep);
     std::vector<float> angles{a0, a0 + sweep};
     for (glm::vec2 v : poly) {
@@ -149,11 +153,13 @@ void EmitConvex(ImDrawList* dl, const std::vector<glm::vec2>& poly, Mapper& map,
     int n = static_cast<int>(poly.size());
     if (n < 3) return;
     std::vector<ImVec2> pts(poly.size());
-    for (int i = 0; i < n; ++i) pts[i] = map(poly[i]);
+    for (int i = 0; i < n; ++i)
+        pts[i] = map(poly[i]);
     if (!map.ok) return;
     dl->PrimReserve((n - 2) * 3, n);
     auto base = static_cast<ImDrawIdx>(dl->_VtxCurrentIdx);
-    for (int i = 0; i < n; ++i) dl->PrimWriteVtx(pts[i], uv(poly[i]), col);
+    for (int i = 0; i < n; ++i)
+        dl->PrimWriteVtx(pts[i], uv(poly[i]), col);
     for (int i = 1; i + 1 < n; ++i) {
         dl->PrimWriteIdx(base);
         dl->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
@@ -161,18 +167,20 @@ void EmitConvex(ImDrawList* dl, const std::vector<glm::vec2>& poly, Mapper& map,
     }
 }
 
-void EmitFan(ImDrawList* dl, glm::vec2 centre, const std::vector<glm::vec2>& boundary, Mapper& map, const UvMap& uv,
-             ImU32 col) {
+void EmitFan(ImDrawList* dl, glm::vec2 centre, const std::vector<glm::vec2>& boundary, Mapper& map,
+             const UvMap& uv, ImU32 col) {
     int n = static_cast<int>(boundary.size());
     if (n < 2) return;
     std::vector<ImVec2> pts(boundary.size());
-    for (int i = 0; i < n; ++i) pts[i] = map(boundary[i]);
+    for (int i = 0; i < n; ++i)
+        pts[i] = map(boundary[i]);
     ImVec2 c = map(centre);
     if (!map.ok) return;
     dl->PrimReserve((n - 1) * 3, n + 1);
     auto base = static_cast<ImDrawIdx>(dl->_VtxCurrentIdx);
     dl->PrimWriteVtx(c, uv(centre), col);
-    for (int i = 0; i < n; ++i) dl->PrimWriteVtx(pts[i], uv(boundary[i]), col);
+    for (int i = 0; i < n; ++i)
+        dl->PrimWriteVtx(pts[i], uv(boundary[i]), col);
     for (int i = 1; i < n; ++i) {
         dl->PrimWriteIdx(base);
         dl->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
@@ -188,7 +196,8 @@ void RadialSetup(const Image& img, const Rect& r, glm::vec2& c, float& start, fl
     switch (img.fillMethod) {
     case Image::FillMethod::Radial90: {
         static const float kStartCw[4] = {90, 0, -90, 180};
-        const glm::vec2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        const glm::vec2 corners[4] = {
+            {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
         o = std::clamp(o, 0, 3);
         c = corners[o];
         start = cw ? kStartCw[o] : kStartCw[o] - 90.0f;
@@ -197,7 +206,9 @@ void RadialSetup(const Image& img, const Rect& r, glm::vec2& c, float& start, fl
     }
     case Image::FillMethod::Radial180: {
         static const float kStartCw[4] = {180, 90, 0, -90};
-        const glm::vec2 edges[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()},
+        const glm::vec2 edges[4] = {{r.center().x, r.yMin()},
+                                    {r.xMin(), r.center().y},
+                                    {r.center().x, r.yMax()},
                                     {r.xMax(), r.center().y}};
         o = std::clamp(o, 0, 3);
         c = edges[o];
@@ -262,8 +273,8 @@ void DrawImage(ImDrawList* dl, Image& img, float alpha, Mapper map) {
             glm::vec2 centre;
             float start, sweep;
             RadialSetup(img, r, centre, start, sweep);
-            EmitFan(dl, centre, RadialBoundary(poly, centre, start * Mathf::Deg2Rad, sweep * Mathf::Deg2Rad), map, uv,
-                    col);
+            EmitFan(dl, centre, RadialBoundary(poly, centre, start * Mathf::Deg2Rad, sweep * Mathf::Deg2Rad),
+                    map, uv, col);
         }
     } else {
         EmitConvex(dl, poly, map, uv, col);
@@ -275,7 +286,9 @@ void DrawImage(ImDrawList* dl, Image& img, float alpha, Mapper map) {
         ++g_stats.skipped;
 }
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool IsBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
 
 // Lines broken at '\n' and, with wrap, at the box width; placed in the box by the anchor.
 void DrawTextBox(ImDrawList* dl, ImFont* font, const std::string& s, ImVec2 min, ImVec2 max, float px,
@@ -299,15 +312,18 @@ void DrawTextBox(ImDrawList* dl, ImFont* font, const std::string& s, ImVec2 min,
                 brk = font->CalcWordWrapPositionA(scale, q, nl, boxWidth);
                 if (brk <= q) { // a word wider than the box: at least one character per line
                     brk = q + 1;
-                    while (brk < nl && (static_cast<unsigned char>(*brk) & 0xC0) == 0x80) ++brk;
+                    while (brk < nl && (static_cast<unsigned char>(*brk) & 0xC0) == 0x80)
+                        ++brk;
                 }
                 if (brk > nl) brk = nl;
             }
             const char* e = brk;
-            while (e > q && IsBlank(e[-1])) --e;
+            while (e > q && IsBlank(e[-1]))
+                --e;
             lines.push_back({q, e});
             q = brk;
-            while (q < nl && IsBlank(*q)) ++q;
+            while (q < nl && IsBlank(*q))
+                ++q;
         }
         if (nl == end) break;
         p = nl + 1;
@@ -325,7 +341,8 @@ void DrawTextBox(ImDrawList* dl, ImFont* font, const std::string& s, ImVec2 min,
     }
 }
 
-void DrawText(ImDrawList* dl, const OverlayFrame& frame, Text& text, float alpha, Mapper map, bool worldText) {
+void DrawText(ImDrawList* dl, const OverlayFrame& frame, Text& text, float alpha, Mapper map,
+              bool worldText) {
     ImFont* font = frame.font ? frame.font : ImGui::GetFont();
     if (!font || text.text.empty()) {
         ++g_stats.skipped;
@@ -386,7 +403,9 @@ void DrawText(ImDrawList* dl, const OverlayFrame& frame, Text& text, float alpha
 
 } // namespace
 
-const UiDrawStats& UiRenderer::lastFrame() { return g_stats; }
+const UiDrawStats& UiRenderer::lastFrame() {
+    return g_stats;
+}
 
 void UiRenderer::Draw(OverlayFrame& frame) {
     g_stats = {};

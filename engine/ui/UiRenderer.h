@@ -10,7 +10,7 @@ struct OverlayFrame;
 struct UiDrawStats {
     int graphics = 0; // graphics that produced geometry
     int texts = 0;
-    int skipped = 0;  // missing sprites, off-screen or behind the camera, fully transparent
+    int skipped = 0; // missing sprites, off-screen or behind the camera, fully transparent
 };
 
 class UiRenderer {

@@ -86,23 +86,21 @@ struct PassResult {
 
 // One walk of a canvas tree: its graphics in drawing order with the canvas groups' effect, and
 // its active layout groups in hierarchy order. One type test per component.
-void Walk(GameObject* go, Canvas* root, CanvasGroupState state, bool isRoot, PassResult& out) {
+void Walk(GameObject* go, Canvas* root, CanvasGroupState state, bool isRoot, bool hidden, PassResult& out) {
     if (!go->activeInHierarchy() || go->IsDestroyRequested()) return;
-    std::size_t firstGraphic = out.graphics.size();
+    UIBehaviour* parts[8];
+    std::vector<UIBehaviour*> more; // objects with many widget parts are rare
+    int count = 0;
+    // Settings of the object first (its groups apply to its own graphics too), then its parts.
     for (auto& c : go->components()) {
         auto* ui = dynamic_cast<UIBehaviour*>(c.get());
         if (!ui || ui->uiKind() == 0) continue;
         unsigned kind = ui->uiKind();
-        if ((kind & UIBehaviour::kCanvas) && !isRoot && !ui->enabled()) {
-            out.graphics.resize(firstGraphic); // a switched-off nested canvas hides its subtree
-            return;
-        }
-        if ((kind & UIBehaviour::kTouchWidget) && !TouchWidget::touchMode()) {
-            out.graphics.resize(firstGraphic);
-            state.blocksRaycasts = false;
-            state.alpha = -1.0f; // marks the subtree hidden (layout still runs)
-        }
-        if ((kind & UIBehaviour::kCanvasGroup) && ui->enabled() && state.alpha >= 0.0f) {
+        if ((kind & UIBehaviour::kCanvas) && !isRoot && !ui->enabled())
+            return; // a switched-off nested canvas
+        // A touch widget outside touch mode: not drawn, not hit (its layout still runs).
+        if ((kind & UIBehaviour::kTouchWidget) && !TouchWidget::touchMode()) hidden = true;
+        if ((kind & UIBehaviour::kCanvasGroup) && ui->enabled()) {
             auto* group = static_cast<CanvasGroup*>(ui);
             float a = std::clamp(group->alpha, 0.0f, 1.0f);
             if (group->ignoreParentGroups) {
@@ -113,11 +111,20 @@ void Walk(GameObject* go, Canvas* root, CanvasGroupState state, bool isRoot, Pas
                 state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
             }
         }
-        if ((kind & UIBehaviour::kGraphic) && ui->enabled() && state.alpha >= 0.0f)
-            out.graphics.push_back({static_cast<Graphic*>(ui), root, state.alpha, state.blocksRaycasts});
-        if ((kind & UIBehaviour::kLayoutGroup) && ui->enabled()) out.groups.push_back(static_cast<LayoutGroup*>(ui));
+        if (count < 8)
+            parts[count++] = ui;
+        else
+            more.push_back(ui);
     }
-    for (Transform* child : go->transform()->children()) Walk(child->gameObject(), root, state, false, out);
+    for (int i = 0; i < count + static_cast<int>(more.size()); ++i) {
+        UIBehaviour* ui = i < count ? parts[i] : more[static_cast<std::size_t>(i - count)];
+        if (!ui->enabled()) continue;
+        if ((ui->uiKind() & UIBehaviour::kGraphic) && !hidden)
+            out.graphics.push_back({static_cast<Graphic*>(ui), root, state.alpha, state.blocksRaycasts});
+        if (ui->uiKind() & UIBehaviour::kLayoutGroup) out.groups.push_back(static_cast<LayoutGroup*>(ui));
+    }
+    for (Transform* child : go->transform()->children())
+        Walk(child->gameObject(), root, state, false, hidden, out);
 }
 
 PassResult WalkAll(bool withGroups) {
@@ -129,9 +136,10 @@ PassResult WalkAll(bool withGroups) {
     }
     for (Canvas* root : UiSystem::RootCanvases()) {
         std::size_t before = out.groups.size();
-        Walk(root->gameObject(), root, CanvasGroupState{}, true, out);
+        Walk(root->gameObject(), root, CanvasGroupState{}, true, false, out);
         if (withGroups && out.groups.size() > before)
-            LayoutRebuilder::Rebuild(std::vector<LayoutGroup*>(out.groups.begin() + before, out.groups.end()));
+            LayoutRebuilder::Rebuild(
+                std::vector<LayoutGroup*>(out.groups.begin() + before, out.groups.end()));
     }
     return out;
 }
@@ -147,13 +155,27 @@ void UiSystem::Install() {
     Overlay::Add([](OverlayFrame& frame) { UiRenderer::Draw(frame); }, 100);
 }
 
-void UiSystem::AddCanvas(Canvas* canvas) { AddUnique(S().canvases, canvas); }
-void UiSystem::RemoveCanvas(Canvas* canvas) { RemoveFrom(S().canvases, canvas); }
-void UiSystem::AddWorldText(TextMeshPro* text) { AddUnique(S().worldTexts, text); }
-void UiSystem::RemoveWorldText(TextMeshPro* text) { RemoveFrom(S().worldTexts, text); }
-void UiSystem::AddSelectable(Selectable* sel) { AddUnique(S().selectables, sel); }
-void UiSystem::RemoveSelectable(Selectable* sel) { RemoveFrom(S().selectables, sel); }
-void UiSystem::QueueHiddenCheck(TouchWidget* widget) { AddUnique(S().hiddenChecks, widget); }
+void UiSystem::AddCanvas(Canvas* canvas) {
+    AddUnique(S().canvases, canvas);
+}
+void UiSystem::RemoveCanvas(Canvas* canvas) {
+    RemoveFrom(S().canvases, canvas);
+}
+void UiSystem::AddWorldText(TextMeshPro* text) {
+    AddUnique(S().worldTexts, text);
+}
+void UiSystem::RemoveWorldText(TextMeshPro* text) {
+    RemoveFrom(S().worldTexts, text);
+}
+void UiSystem::AddSelectable(Selectable* sel) {
+    AddUnique(S().selectables, sel);
+}
+void UiSystem::RemoveSelectable(Selectable* sel) {
+    RemoveFrom(S().selectables, sel);
+}
+void UiSystem::QueueHiddenCheck(TouchWidget* widget) {
+    AddUnique(S().hiddenChecks, widget);
+}
 
 std::vector<Canvas*> UiSystem::Canvases() {
     auto all = LiveById(S().canvases);
@@ -172,24 +194,31 @@ std::vector<Canvas*> UiSystem::RootCanvases() {
     return all;
 }
 
-std::vector<UiSystem::GraphicItem> UiSystem::CollectGraphics() { return WalkAll(false).graphics; }
+std::vector<UiSystem::GraphicItem> UiSystem::CollectGraphics() {
+    return WalkAll(false).graphics;
+}
 
-const std::vector<UiSystem::GraphicItem>& UiSystem::PassGraphics() { return S().passGraphics; }
+const std::vector<UiSystem::GraphicItem>& UiSystem::PassGraphics() {
+    return S().passGraphics;
+}
 
 void UiSystem::UpdateCanvases() {
     auto roots = RootCanvases();
-    for (Canvas* c : roots) c->UpdateScreenPlacement();
+    for (Canvas* c : roots)
+        c->UpdateScreenPlacement();
     for (Canvas* c : Canvases())
         if (!c->isRootCanvas()) c->UpdateScreenPlacement();
     // Layouts run inside the walk, canvas by canvas; they move and size widgets but do not
     // switch any on or off, so the graphics gathered by the same walk stay right.
     S().passGraphics = WalkAll(true).graphics;
-    for (Selectable* sel : LiveById(S().selectables)) sel->UpdateTint();
+    for (Selectable* sel : LiveById(S().selectables))
+        sel->UpdateTint();
     for (const GraphicItem& item : S().passGraphics) {
         if (!(item.graphic->uiKind() & UIBehaviour::kImage)) continue;
         auto* image = static_cast<Image*>(item.graphic);
         if (image->sprite && image->sprite->ReportMissingOnce())
-            Log::Warning("Sprite '" + image->sprite->name + "' is missing; images showing it draw nothing", image);
+            Log::Warning("Sprite '" + image->sprite->name + "' is missing; images showing it draw nothing",
+                         image);
     }
 }
 

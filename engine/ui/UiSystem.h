@@ -17,16 +17,17 @@ public:
     // first canvas or world text calls it.
     static void Install();
 
-    // The UI pass: hidden touch widgets let go, root screen-space canvases follow the screen,
+    // The UI pass: root screen-space canvases follow the screen,
     // layouts run, selectables re-tint, missing sprites are reported. Runs at frame begin
-    // (then the pointer pass) and at frame end.
+    // (then the pointer pass), before drawing (windowed) or at frame end (headless), and from
+    // Canvas::ForceUpdateCanvases. Hidden touch widgets are released at frame begin only.
     static void UpdateCanvases();
 
     // One graphic to draw (and maybe hit), in drawing order.
     struct GraphicItem {
         Graphic* graphic = nullptr;
-        Canvas* canvas = nullptr;  // its root canvas; none for a world text
-        float alpha = 1.0f;        // canvas groups above, multiplied
+        Canvas* canvas = nullptr;   // its root canvas; none for a world text
+        float alpha = 1.0f;         // canvas groups above, multiplied
         bool blocksRaycasts = true; // canvas groups above allow hits
     };
     // Every graphic to draw now, back to front: world texts, world-space canvases, then

@@ -133,3 +133,22 @@ TEST_F(SceneLoadTest, UnknownScenesAreRefusedAndLeaveNothingPending) {
     Frames(3);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "First");
 }
+
+namespace {
+// A duplicate single instance removing itself while the scene is built.
+class RemovesItselfInAwake : public Behaviour {
+public:
+    static inline int starts = 0;
+    void Awake() override { Object::Destroy(this); }
+    void Start() override { ++starts; }
+};
+} // namespace
+
+TEST_F(SceneLoadTest, ComponentsDestroyedWhileTheSceneIsBuiltNeverStart) {
+    SceneManager::AddToBuild("Third", [](Scene&) { GameObject::Create("dup")->AddComponent<RemovesItselfInAwake>(); });
+    RemovesItselfInAwake::starts = 0;
+    ASSERT_TRUE(SceneManager::LoadScene("Third"));
+    Frames(3);
+    EXPECT_EQ(RemovesItselfInAwake::starts, 0);
+    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 1u);
+}

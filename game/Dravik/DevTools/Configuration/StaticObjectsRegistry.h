@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace game {
+
+// One application-wide list per element type T (a component, a data asset or an interface
+// implemented by one), in registration order. It outlives scenes and is never cleared. An
+// entry destroyed without unregistering stays listed but reads as none; readers skip those.
+template <class T> class StaticObjectsRegistry {
+public:
+    // Raised after every change of the list.
+    static inline engine::Event<> OnRegistryUpdatedEvent;
+
+    // A missing entry or one already listed is ignored.
+    static void Register(T* newEntry) {
+        if (!newEntry || IndexOf(newEntry) >= 0) return;
+        engine::Ref<T> entry(newEntry);
+        if (!entry) return; // not backed by an engine object: nothing to track
+        _objectsList.push_back(entry);
+        OnRegistryUpdatedEvent.Invoke();
+    }
+
+    // A missing entry or one not listed is ignored.
+    static void UnRegister(T* newEntry) {
+        if (!newEntry) return;
+        int index = IndexOf(newEntry);
+        if (index < 0) return;
+        _objectsList.erase(_objectsList.begin() + index);
+        OnRegistryUpdatedEvent.Invoke();
+    }
+
+    static const std::vector<engine::Ref<T>>& GetObjectsList() { return _objectsList; }
+
+private:
+    static int IndexOf(T* entry) {
+        auto it = std::find_if(_objectsList.begin(), _objectsList.end(),
+                               [entry](const engine::Ref<T>& r) { return r.Get() == entry; });
+        return it == _objectsList.end() ? -1 : static_cast<int>(it - _objectsList.begin());
+    }
+
+    static inline std::vector<engine::Ref<T>> _objectsList;
+};
+
+} // namespace game

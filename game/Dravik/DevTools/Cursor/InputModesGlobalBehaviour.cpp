@@ -1,0 +1,36 @@
+#include "Dravik/DevTools/Cursor/InputModesGlobalBehaviour.h"
+
+#include "Dravik/GameInputManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+namespace game {
+
+void InputModesGlobalBehaviour::Awake() {
+    if (_instance && _instance.Get() != this) {
+        engine::Object::Destroy(this);
+        return;
+    }
+    _instance.Reset(this);
+    transform()->SetParent(nullptr);
+    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    GameInputManager::OnInputUpdatedEvent.AddListener(this, &InputModesGlobalBehaviour::ApplyCurrentMode);
+    ApplyCurrentMode();
+}
+
+void InputModesGlobalBehaviour::OnDestroy() {
+    if (_instance.Get() == this)
+        GameInputManager::OnInputUpdatedEvent.RemoveListener(this,
+                                                             &InputModesGlobalBehaviour::ApplyCurrentMode);
+}
+
+void InputModesGlobalBehaviour::ApplyCurrentMode() {
+    if (!GameInputManager::Instance()) return;
+    bool mobile = GameInputManager::IsMobileInput();
+    if (CursorLocked* locked = cursorLocked.Get())
+        locked->SetEnabled(mobile ? mobileCursorLocked : pcCursorLocked);
+    if (CursorVisible* visible = cursorVisible.Get())
+        visible->SetEnabled(mobile ? mobileCursorVisible : pcCursorVisible);
+}
+
+} // namespace game

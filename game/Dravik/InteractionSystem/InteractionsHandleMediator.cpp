@@ -1,0 +1,106 @@
+#include "Dravik/InteractionSystem/InteractionsHandleMediator.h"
+
+#include "Dravik/InteractionSystem/HoldBeforeInteractionHandler.h"
+#include "Dravik/InteractionSystem/HoldToInteractionHandler.h"
+#include "Dravik/InteractionSystem/InteractionInput.h"
+#include "Dravik/InteractionSystem/InteractionPossibilityProvider.h"
+#include "Dravik/InteractionSystem/Interactive.h"
+#include "Dravik/InteractionSystem/MultipleClicksInteractionHandler.h"
+#include "Dravik/InteractionSystem/SingleClickInteractionHandler.h"
+#include "Items/ItemInstance.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace game {
+
+void InteractionsHandleMediator::OnEnable() {
+    if (auto* in = input.Get()) {
+        in->OnInputStartedEvent.AddListener(this, &InteractionsHandleMediator::StartHandling);
+        in->OnInputStoppedEvent.AddListener(this, &InteractionsHandleMediator::StopHandling);
+    }
+}
+
+void InteractionsHandleMediator::OnDisable() {
+    if (auto* in = input.Get()) {
+        in->OnInputStartedEvent.RemoveListener(this, &InteractionsHandleMediator::StartHandling);
+        in->OnInputStoppedEvent.RemoveListener(this, &InteractionsHandleMediator::StopHandling);
+    }
+}
+
+IInteractionHandler* InteractionsHandleMediator::GetHandlerForTarget(const Interactive& target) {
+    switch (target.GetInteractionType()) {
+    case InteractionType::SingleClick:
+        return SingleClickInteractionHandler::Instance();
+    case InteractionType::MultipleFastClicks:
+        return MultipleClicksInteractionHandler::Instance();
+    case InteractionType::HoldToInteract:
+        return HoldToInteractionHandler::Instance();
+    case InteractionType::HoldBeforeInteract:
+        return HoldBeforeInteractionHandler::Instance();
+    }
+    throw std::out_of_range(
+        "Specified argument was out of the range of valid values. (Parameter 'interactionType', "
+        "actual value " +
+        std::to_string(static_cast<int>(target.GetInteractionType())) + ")");
+}
+
+IInteractionHandler* InteractionsHandleMediator::HandlerFor(Interactive& target) {
+    IInteractionHandler* handler = nullptr;
+    try {
+        handler = GetHandlerForTarget(target);
+    } catch (...) {
+        _currentTarget.Reset();
+        _interactionGoing = false;
+        throw;
+    }
+    if (!handler)
+        engine::Log::Error("No interaction handler in the scene for the style of '" +
+                               target.gameObject()->name + "'",
+                           &target);
+    return handler;
+}
+
+void InteractionsHandleMediator::StartHandling() {
+    Interactive* pointed = nullptr;
+    auto* provider = interactionPossibilityProvider.Get();
+    Interactive* target = provider && provider->CanInteract(pointed) ? pointed : nullptr;
+    _currentTarget.Reset(target);
+    if (!target) return;
+    _interactionGoing = true;
+    if (IInteractionHandler* handler = HandlerFor(*target))
+        handler->StartHandling(target, provider->GetInteractionItem());
+}
+
+void InteractionsHandleMediator::Update() {
+    Interactive* target = _currentTarget.Get();
+    auto* provider = interactionPossibilityProvider.Get();
+    if (!target) {
+        StopHandling();
+    } else if (target->GetShouldAlwaysPointedToInteract()) {
+        Interactive* pointed = nullptr;
+        bool usable = provider && provider->CanInteract(pointed);
+        if (!usable || pointed != target) StopHandling();
+    }
+    target = _currentTarget.Get();
+    if (!_interactionGoing || !target) return;
+    if (IInteractionHandler* handler = HandlerFor(*target))
+        handler->ContinueHandling(target, provider ? provider->GetInteractionItem() : nullptr);
+}
+
+void InteractionsHandleMediator::StopHandling() {
+    _interactionGoing = false;
+    Interactive* target = _currentTarget.Get();
+    if (!target) {
+        _currentTarget.Reset();
+        return;
+    }
+    auto* provider = interactionPossibilityProvider.Get();
+    IInteractionHandler* handler = HandlerFor(*target);
+    if (handler) handler->StopHandling(target, provider ? provider->GetInteractionItem() : nullptr);
+    _currentTarget.Reset();
+}
+
+} // namespace game
