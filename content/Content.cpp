@@ -2,11 +2,13 @@
 
 #include "GameAssets.h"
 #include "PlayerTemplate.h"
+#include "engine/EngineAssets.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
 
 void RegisterAll() {
+    engine::RegisterEngineAssetTypes();
     game::RegisterAssetTypes();
     // Player
     RegisterPlayerTemplate();

@@ -29,7 +29,6 @@ bool Finite(const Pose& p) {
 constexpr float kMinExtent = 1e-4f;
 constexpr float kFarRay = 1e5f; // what an infinite ray is cut to
 constexpr float kSleepLinear = 0.15f, kSleepAngular = 0.15f;
-const float kDefaultFriction = std::sqrt(0.6f);
 
 ObjectRec* RecOf(const btCollisionObject* o) { return o ? static_cast<ObjectRec*>(o->getUserPointer()) : nullptr; }
 
@@ -58,7 +57,11 @@ struct PairFilter : btOverlapFilterCallback {
         if (!r0->body && !r1->body) return false;
         if (r0->body && r0->body == r1->body) return false;
         if (!(r0->collideMask & r1->layerBits) || !(r1->collideMask & r0->layerBits)) return false;
-        if (!r0->trigger && !r1->trigger && !r0->dynamic && !r1->dynamic) return false;
+        if (!r0->trigger && !r1->trigger) {
+            bool d0 = r0->body && !r0->body->rb->isKinematic();
+            bool d1 = r1->body && !r1->body->rb->isKinematic();
+            if (!d0 && !d1) return false;
+        }
         return true;
     }
 };
@@ -452,7 +455,7 @@ void PhysicsWorld::OnSceneUnloaded() {
         DropWorld();
         return;
     }
-    (void)0; // listed pairs only hold colliders still in the world
+    std::erase_if(pairs_, [](auto& e) { return !e.second.a || !e.second.b; });
 }
 
 BodyRec* PhysicsWorld::FindBodyFor(Collider* c, Rigidbody* excluding) {
@@ -480,20 +483,9 @@ void PhysicsWorld::RefreshObjectBits(ObjectRec& o) {
 }
 
 void PhysicsWorld::ApplyMaterial(btCollisionObject& obj, const ColliderRec* rec) {
-    // The default surface is left to Bullet, which multiplies the two sides: sqrt(0.6) each gives
-    // the averaged 0.6. Colliders with a material combine in the contact-added callback.
-    bool custom = false;
-    if (auto* r = RecOf(&obj); r && r->kind == ObjectRec::Kind::Body) {
-        for (auto* s : r->body->solids) custom = custom || MaterialOf(s);
-    } else {
-        custom = MaterialOf(rec) != nullptr;
-    }
     const PhysicsMaterial* m = MaterialOf(rec);
-    obj.setFriction(m ? m->dynamicFriction : kDefaultFriction);
+    obj.setFriction(m ? m->dynamicFriction : 0.6f);
     obj.setRestitution(m ? m->bounciness : 0.0f);
-    int flags = obj.getCollisionFlags();
-    obj.setCollisionFlags(custom ? flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK
-                                 : flags & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
 }
 
 void PhysicsWorld::BuildShape(ColliderRec& rec, const glm::vec3& scale) {
@@ -540,10 +532,7 @@ void PhysicsWorld::BuildShape(ColliderRec& rec, const glm::vec3& scale) {
     rec.volume = ShapeVolume(w);
 }
 
-void PhysicsWorld::UpdateWorldShape(ColliderRec& rec) {
-    rec.world = ComputeWorldShape(*rec.collider, rec.pose);
-    rec.worldDirty = false;
-}
+void PhysicsWorld::UpdateWorldShape(ColliderRec& rec) { rec.world = ComputeWorldShape(*rec.collider, rec.pose); }
 
 void PhysicsWorld::AddObject(ColliderRec& rec) {
     bool trigger = rec.collider->isTrigger();
@@ -557,7 +546,7 @@ void PhysicsWorld::AddObject(ColliderRec& rec) {
     RefreshObjectBits(rec.objRec);
     o.setUserPointer(&rec.objRec);
     o.setCollisionShape(rec.shape.get());
-    int flags = 0;
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     flags |= rec.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
@@ -655,8 +644,7 @@ btRigidBody* PhysicsWorld::BulletBody(const Rigidbody* rb) { return rb->rec_ ? r
 void PhysicsWorld::ApplyBodySettings(BodyRec& b) {
     btRigidBody& bt = *b.bt;
     const Rigidbody& rb = *b.rb;
-    b.objRec.dynamic = !rb.isKinematic();
-    int flags = bt.getCollisionFlags();
+    int flags = bt.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (rb.isKinematic()) {
         bt.setMassProps(0.0f, btVector3(0, 0, 0));
         flags = (flags | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT;
@@ -764,7 +752,6 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
 void PhysicsWorld::Attach(ColliderRec& rec, BodyRec* body) {
     rec.body = body;
     rec.childIndex = -1;
-    rec.trigger = rec.collider->isTrigger();
     if (!body || rec.collider->isTrigger()) {
         if (body) body->triggers.push_back(&rec);
         AddObject(rec);
@@ -784,15 +771,7 @@ void PhysicsWorld::Detach(ColliderRec& rec) {
 }
 
 void PhysicsWorld::ForgetPairsOf(std::uint64_t id) {
-    std::erase_if(pairs_, [id](const Pair& p) { return p.a == id || p.b == id; });
-}
-
-bool PhysicsWorld::HasPair(std::uint64_t a, std::uint64_t b) const {
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair(a, b),
-                               [](const Pair& p, const std::pair<std::uint64_t, std::uint64_t>& k) {
-                                   return p.a != k.first ? p.a < k.first : p.b < k.second;
-                               });
-    return it != pairs_.end() && it->a == a && it->b == b;
+    std::erase_if(pairs_, [id](auto& e) { return e.first.a == id || e.first.b == id; });
 }
 
 void PhysicsWorld::AddCollider(Collider* c) {
@@ -864,10 +843,8 @@ void PhysicsWorld::ColliderMaterialChanged(Collider* c) {
     const btCollisionObject* obj = rec->object ? rec->object.get() : rec->body ? rec->body->bt.get() : nullptr;
     if (!obj) return;
     if (rec->object) ApplyMaterial(*rec->object, rec);
-    if (rec->body && !rec->trigger && !rec->body->solids.empty())
-        ApplyMaterial(*rec->body->bt, rec->body->solids.front());
-    // Contacts already touching take the new surface too.
-    for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
+    if (rec->body && rec->body->objRec.collider == rec) ApplyMaterial(*rec->body->bt, rec);
+    for (int i = 0, n = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         if (m->getBody0() != obj && m->getBody1() != obj) continue;
         for (int p = 0; p < m->getNumContacts(); ++p) {
@@ -1036,6 +1013,18 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::PreStep(float dt) {
     const bool stepping = dt > 0.0f;
+    // A collider moved under another parent may belong to another body now.
+    for (std::size_t i = 0; i < colliderList_.size(); ++i) {
+        ColliderRec* rec = colliderList_[i];
+        const Transform* parent = rec->collider->transform()->parent();
+        if (parent == rec->parentSeen) continue;
+        rec->parentSeen = parent;
+        BodyRec* want = FindBodyFor(rec->collider, nullptr);
+        if (want == rec->body) continue;
+        ForgetPairsOf(rec->id);
+        Detach(*rec);
+        Attach(*rec, want);
+    }
 
     // Move requests of kinematic bodies land in their transforms first, so that their children
     // are carried along in this same step.
@@ -1101,7 +1090,7 @@ void PhysicsWorld::PreStep(float dt) {
             b->pose = p;
             for (auto* s : b->solids) {
                 s->pose = s->collider->gameObject() == b->rb->gameObject() ? p : WorldPose(s->collider->transform());
-                s->worldDirty = true;
+                UpdateWorldShape(*s);
             }
         }
         // Solid children on their own objects may have moved within the body.
@@ -1127,21 +1116,8 @@ void PhysicsWorld::PreStep(float dt) {
         b->preStepVelocity = ToGlm(b->bt->getLinearVelocity());
     }
 
-    for (std::size_t i = 0; i < colliderList_.size(); ++i) {
-        ColliderRec* rec = colliderList_[i];
-        GameObject* go = rec->collider->gameObject();
-        // A collider moved under another parent may belong to another body now.
-        const Transform* parent = go->transform()->parent();
-        if (parent != rec->parentSeen) {
-            rec->parentSeen = parent;
-            BodyRec* want = FindBodyFor(rec->collider, nullptr);
-            if (want != rec->body) {
-                ForgetPairsOf(rec->id);
-                Detach(*rec);
-                Attach(*rec, want);
-            }
-        }
-        const int layer = go->layer() & 31;
+    for (auto* rec : colliderList_) {
+        const int layer = rec->collider->gameObject()->layer() & 31;
         if (layer != rec->layer) {
             rec->layer = layer;
             if (rec->object) {
@@ -1153,7 +1129,7 @@ void PhysicsWorld::PreStep(float dt) {
             }
         }
         if (!rec->object) continue;
-        Pose p = WorldPose(go->transform());
+        Pose p = WorldPose(rec->collider->transform());
         if (!(p == rec->pose) || !rec->valid) SetStandalonePose(*rec, p);
     }
 }
@@ -1166,10 +1142,10 @@ void PhysicsWorld::PostStep() {
         glm::vec3 pos = ToGlm(tr.getOrigin()) - q * b->comLocal;
         Transform* t = b->rb->transform();
         t->SetPositionAndRotation(pos, q);
-        b->pose = t->parent() ? WorldPose(t) : Pose{t->localPosition(), t->localRotation(), t->localScale()};
+        b->pose = WorldPose(t);
         for (auto* s : b->solids) {
             s->pose = s->collider->gameObject() == b->rb->gameObject() ? b->pose : WorldPose(s->collider->transform());
-            s->worldDirty = true;
+            UpdateWorldShape(*s);
         }
         for (auto* trig : b->triggers) {
             Pose tp = WorldPose(trig->collider->transform());
@@ -1250,16 +1226,17 @@ void PhysicsWorld::Step(float dt) {
     PostStep();
     ++stepIndex_;
 
-    // Collider pairs touching after this step, merged with those of the last step.
-    touches_.clear();
+    // Pairs touching after this step.
+    std::vector<ContactEvent> enters, stays, exits;
+    std::unordered_map<PairKey, std::size_t, PairHash> freshIndex; // pair → its enter event
     for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0) continue;
         const btManifoldPoint& p0 = m->getContactPoint(0);
         ColliderRec* c0 = Resolve(RecOf(m->getBody0()), p0.m_index0);
         ColliderRec* c1 = Resolve(RecOf(m->getBody1()), p0.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
-        const bool trigger = c0->trigger || c1->trigger;
+        const bool trigger = c0->collider->isTrigger() || c1->collider->isTrigger();
         if (trigger) {
             bool overlap = false;
             for (int k = 0; k < m->getNumContacts() && !overlap; ++k) overlap = m->getContactPoint(k).getDistance() <= 0.0f;
@@ -1267,71 +1244,64 @@ void PhysicsWorld::Step(float dt) {
         }
         if (!LayersCollide(c0->layer, c1->layer)) continue;
         const bool swap = c1->id < c0->id;
-        touches_.push_back({swap ? c1->id : c0->id, swap ? c0->id : c1->id, swap ? c1 : c0, swap ? c0 : c1, trigger,
-                            swap, m});
-    }
-    std::sort(touches_.begin(), touches_.end(),
-              [](const Touch& x, const Touch& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
-
-    std::vector<ContactEvent> enters, stays, exits;
-    nextPairs_.clear();
-    auto less = [](std::uint64_t a1, std::uint64_t b1, std::uint64_t a2, std::uint64_t b2) {
-        return a1 != a2 ? a1 < a2 : b1 < b2;
-    };
-    std::size_t i = 0, j = 0;
-    while (i < touches_.size() || j < pairs_.size()) {
-        const bool takeOld =
-            i == touches_.size() ||
-            (j < pairs_.size() && less(pairs_[j].a, pairs_[j].b, touches_[i].a, touches_[i].b));
-        if (takeOld) {
-            // Touching last step, not now.
-            const Pair& p = pairs_[j++];
-            ContactEvent e{p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit,
-                           p.a,
-                           p.b,
-                           p.ra->collider,
-                           p.rb->collider,
-                           {},
-                           {}};
-            if (!p.trigger) {
-                e.forA = Describe(*p.rb);
-                e.forB = Describe(*p.ra);
-            }
-            exits.push_back(std::move(e));
-            continue;
-        }
-        const Touch& t = touches_[i];
-        std::size_t last = i + 1; // further manifolds of the same pair (a compound body)
-        while (last < touches_.size() && touches_[last].a == t.a && touches_[last].b == t.b) ++last;
-        const bool known = j < pairs_.size() && pairs_[j].a == t.a && pairs_[j].b == t.b;
-        if (known) {
-            const Pair& p = pairs_[j++];
-            nextPairs_.push_back(p);
-            if (p.trigger) stays.push_back({ContactKind::TriggerStay, p.a, p.b, p.ra->collider, p.rb->collider, {}, {}});
-        } else {
-            nextPairs_.push_back({t.a, t.b, t.ra, t.rb, t.trigger});
-            ContactEvent e{t.trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter, t.a, t.b,
-                           t.ra->collider, t.rb->collider, {}, {}};
-            if (!t.trigger) {
-                e.forA = Describe(*t.rb);
-                e.forB = Describe(*t.ra);
-                glm::vec3 rel = PreStepVelocity(*t.ra) - PreStepVelocity(*t.rb);
+        ColliderRec* lo = swap ? c1 : c0;
+        ColliderRec* hi = swap ? c0 : c1;
+        PairKey key{lo->id, hi->id};
+        auto [it, inserted] = pairs_.try_emplace(key);
+        Pair& pair = it->second;
+        if (inserted) {
+            pair.a = lo->collider;
+            pair.b = hi->collider;
+            pair.trigger = trigger;
+            pair.seenStep = stepIndex_;
+            ContactEvent e{trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter, key.a, key.b, lo->collider,
+                           hi->collider, {}, {}};
+            if (!trigger) {
+                e.forA = Describe(*hi);
+                e.forB = Describe(*lo);
+                glm::vec3 rel = PreStepVelocity(*lo) - PreStepVelocity(*hi);
                 e.forA.relativeVelocity = rel;
                 e.forB.relativeVelocity = -rel;
-                for (std::size_t k = i; k < last; ++k) {
-                    const Touch& u = touches_[k];
-                    // The manifold's first body takes the first pair of arguments.
-                    if (u.swapped)
-                        AddPoints(*u.manifold, u.rb, u.ra, e.forB, e.forA);
-                    else
-                        AddPoints(*u.manifold, u.ra, u.rb, e.forA, e.forB);
-                }
+                AddPoints(*m, swap ? c1 : c0, swap ? c0 : c1, swap ? e.forB : e.forA, swap ? e.forA : e.forB);
             }
+            freshIndex[key] = enters.size();
             enters.push_back(std::move(e));
+        } else if (pair.seenStep != stepIndex_) {
+            pair.seenStep = stepIndex_;
+            if (pair.trigger) stays.push_back({ContactKind::TriggerStay, key.a, key.b, pair.a, pair.b, {}, {}});
+        } else if (!trigger) {
+            // Another manifold of a pair that began this step (a compound body): more points.
+            auto f = freshIndex.find(key);
+            if (f != freshIndex.end()) {
+                ContactEvent& e = enters[f->second];
+                AddPoints(*m, c0, c1, swap ? e.forB : e.forA, swap ? e.forA : e.forB);
+            }
         }
-        i = last;
     }
-    pairs_.swap(nextPairs_);
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->second.seenStep == stepIndex_) {
+            ++it;
+            continue;
+        }
+        Pair& p = it->second;
+        if (p.a && p.b) {
+            ContactEvent e{p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit,
+                           it->first.a,
+                           it->first.b,
+                           p.a,
+                           p.b,
+                           {},
+                           {}};
+            if (!p.trigger && p.a->rec_ && p.b->rec_) {
+                e.forA = Describe(*p.b->rec_);
+                e.forB = Describe(*p.a->rec_);
+            }
+            exits.push_back(std::move(e));
+        }
+        it = pairs_.erase(it);
+    }
+    std::sort(exits.begin(), exits.end(),
+              [](auto& x, auto& y) { return x.keyA != y.keyA ? x.keyA < y.keyA : x.keyB < y.keyB; });
     stepping_ = false;
 
     // Tell them. Callbacks may create, disable and destroy anything; a pair that an earlier
@@ -1341,7 +1311,7 @@ void PhysicsWorld::Step(float dt) {
             Collider* a = e.a.Get();
             Collider* b = e.b.Get();
             if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) return false;
-            return !needPair || HasPair(e.keyA, e.keyB);
+            return !needPair || pairs_.count(PairKey{e.keyA, e.keyB}) > 0;
         };
         if (!live()) return;
         Tell(e.a.Get(), e.b.Get(), e.kind, &e.forA);
@@ -1406,7 +1376,6 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float 
     best.distance = Mathf::Infinity;
     for (ColliderRec* c : colliders) {
         if (!Passes(*c, mask, hitTriggers)) continue;
-        if (c->worldDirty) UpdateWorldShape(*c);
         if (ContainsPoint(*c, origin)) continue; // rays from inside a collider never see it
         RayResult r;
         if (!RayShape(*c, origin, d, maxT, r)) continue;
@@ -1440,11 +1409,8 @@ int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int mask,
     for (auto* o : cb.found) CollidersOf(o, colliders);
     std::sort(colliders.begin(), colliders.end(), [](auto* a, auto* b) { return a->id < b->id; });
     colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
-    for (ColliderRec* c : colliders) {
-        if (!Passes(*c, mask, hitTriggers)) continue;
-        if (c->worldDirty) UpdateWorldShape(*c);
-        if (SphereOverlaps(*c, center, radius)) out.push_back(c->collider);
-    }
+    for (ColliderRec* c : colliders)
+        if (Passes(*c, mask, hitTriggers) && SphereOverlaps(*c, center, radius)) out.push_back(c->collider);
     return static_cast<int>(out.size());
 }
 

@@ -78,6 +78,30 @@ TEST_F(BodyTest, MovingAStaticColliderTeleportsItAndWakesWhatRestsOnIt) {
     EXPECT_LT(crate->transform()->position().y, restY - 0.5f) << "the crate lost its support and fell";
 }
 
+TEST_F(BodyTest, MaterialsCombineAndASwapReachesContactsAlreadyTouching) {
+    Ground();
+    PhysicsMaterial ice;
+    ice.dynamicFriction = ice.staticFriction = 0.0f;
+    ice.frictionCombine = PhysicsMaterialCombine::Minimum; // wins over the ground's average
+    auto slider = [&](const char* name, float x, PhysicsMaterial* m) {
+        auto* go = Box(name, {x, 0.25f, 0}, {1, 0.5f, 1}, Body::Dynamic);
+        go->GetComponent<Collider>()->SetMaterial(m);
+        return go->GetComponent<Rigidbody>();
+    };
+    Rigidbody* rough = slider("Rough", -5, nullptr);
+    Rigidbody* slick = slider("Slick", 0, &ice);
+    Rigidbody* swapped = slider("Swapped", 5, nullptr);
+    Steps(5); // settle onto the ground
+    for (auto* rb : {rough, slick, swapped}) rb->SetVelocity({0, 0, 5});
+    Steps(5);
+    swapped->GetComponent<Collider>()->SetMaterial(&ice); // as the player does when facing an obstacle
+    Steps(45);
+    EXPECT_LT(rough->velocity().z, 0.5f) << "friction 0.6 stops it within the second";
+    EXPECT_GT(slick->velocity().z, 4.9f);
+    EXPECT_GT(swapped->velocity().z, 4.0f) << "slowed only until the swap";
+    EXPECT_LT(swapped->velocity().z, slick->velocity().z);
+}
+
 TEST_F(BodyTest, KinematicParentCarriesWeldedChildrenInTheSameStep) {
     auto* train = Box("Train", {0, 0, 0}, {4, 1, 10}, Body::Kinematic);
     auto* plank = Make("Plank", train->transform()); // a collider of the train's own body

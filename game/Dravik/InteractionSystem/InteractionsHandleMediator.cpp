@@ -56,10 +56,14 @@ IInteractionHandler* InteractionsHandleMediator::HandlerFor(Interactive& target)
         _interactionGoing = false;
         throw;
     }
-    if (!handler)
+    if (!handler) {
+        // Dropped like a bad style, so the line is written once and not every held frame.
         engine::Log::Error("No interaction handler in the scene for the style of '" +
                                target.gameObject()->name + "'",
                            &target);
+        _currentTarget.Reset();
+        _interactionGoing = false;
+    }
     return handler;
 }
 

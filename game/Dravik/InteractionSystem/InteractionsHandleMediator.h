@@ -40,8 +40,8 @@ public:
     static IInteractionHandler* GetHandlerForTarget(const Interactive& target);
 
 private:
-    // The handler for the target, or none when the scene lacks it; drops the target before
-    // an out-of-range error goes on.
+    // The handler for the target. Drops the target when the scene lacks that handler (with a
+    // log line) and before an out-of-range error goes on.
     IInteractionHandler* HandlerFor(Interactive& target);
 
     engine::Ref<Interactive> _currentTarget;
