@@ -6,12 +6,28 @@
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 
 namespace content {
 
 void BuildGameScene() {
     auto* ground = engine::GameObject::Create("Ground");
     ground->transform()->SetLocalScale({200.0f, 1.0f, 600.0f});
+
+    // Look: grass under a summer sky, a low sun and a light haze that hides the far end of the land.
+    auto* groundRenderer = ground->AddComponent<engine::MeshRenderer>();
+    groundRenderer->mesh = engine::PrimitiveType::Cube;
+    groundRenderer->material()->color = {0.36f, 0.52f, 0.24f, 1.0f};
+    auto* sun = engine::GameObject::Create("Sun");
+    sun->transform()->SetRotation(engine::Quat::Euler(50.0f, -30.0f, 0.0f));
+    sun->AddComponent<engine::Light>()->intensity = 1.1f;
+    engine::RenderSettings::SetAmbientLight({0.42f, 0.45f, 0.5f, 1.0f});
+    engine::RenderSettings::SetFog(true);
+    engine::RenderSettings::SetFogColor({0.72f, 0.8f, 0.88f, 1.0f});
+    engine::RenderSettings::SetFogDensity(0.004f);
 
     auto* camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
