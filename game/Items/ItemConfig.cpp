@@ -1,5 +1,7 @@
 #include "Items/ItemConfig.h"
 
+#include "engine/platform/Guid.h"
+
 #include "Dravik/InteractionSystem/InteractionItemType.h"
 #include "Items/ItemInstance.h"
 
@@ -47,42 +49,8 @@ void ItemConfig::Validate(engine::AssetFields& f) {
         if (!Extensions[i]) f.Error("Extensions[" + std::to_string(i) + "]", "must not be null");
 }
 
-std::string ItemConfig::NewGuidText() {
-    static std::mt19937_64 rng{[] {
-        std::random_device rd;
-        std::seed_seq seq{rd(), rd(), rd(), rd(), rd(), rd(), rd(), rd()};
-        return std::mt19937_64(seq);
-    }()};
-    std::uint64_t hi = rng(), lo = rng();
-    hi = (hi & ~0xF000ull) | 0x4000ull;             // version 4
-    lo = (lo & ~(0xC0ull << 56)) | (0x80ull << 56); // RFC 4122 variant
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(36);
-    auto put = [&](std::uint64_t v, int fromNibble, int count) {
-        for (int i = 0; i < count; ++i)
-            out += hex[(v >> (4 * (15 - fromNibble - i))) & 0xF];
-    };
-    put(hi, 0, 8);
-    out += '-';
-    put(hi, 8, 4);
-    out += '-';
-    put(hi, 12, 4);
-    out += '-';
-    put(lo, 0, 4);
-    out += '-';
-    put(lo, 4, 12);
-    return out;
-}
+std::string ItemConfig::NewGuidText() { return engine::NewGuid(); }
 
-bool ItemConfig::IsGuidText(std::string_view text) {
-    if (text.size() != 36) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
-        if (hyphen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    }
-    return true;
-}
+bool ItemConfig::IsGuidText(std::string_view text) { return engine::IsGuidText(text); }
 
 } // namespace game
