@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     if (options->seed) engine::Random::InitState(*options->seed);
 
     content::RegisterAll();
+    content::ChooseInputMode(options->touch);
     engine::SceneManager::LoadSceneImmediate(0);
 
     bool screenshotOk = options->screenshot.empty();

@@ -1,11 +1,16 @@
 #include "Content.h"
 
+#include "Dravik/GameInputManager.h"
 #include "GameAssets.h"
 #include "PlayerTemplate.h"
 #include "engine/EngineAssets.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
+
+void ChooseInputMode(bool touch) {
+    if (!touch) game::GameInputManager::StartInDesktopMode();
+}
 
 void RegisterAll() {
     engine::RegisterEngineAssetTypes();

@@ -11,6 +11,10 @@ void BuildBootScene();
 void BuildMenuScene();
 void BuildGameScene();
 
+// The launch choice of input: on-screen touch controls, or keyboard and mouse (the mode keys
+// switch between them in play). Call before the first scene is built.
+void ChooseInputMode(bool touch);
+
 // The headless run presses the menu's start button itself.
 bool PressMenuStart();
 

@@ -9,6 +9,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 
 #include <SDL.h>
 #define GL_GLEXT_PROTOTYPES 1
@@ -268,12 +269,29 @@ void Window::PumpEvents() {
             if (e.key.repeat) break;
             Input::SetKeyHeld(platform_detail::KeyFromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Normalised, top-left origin: to pixels with the origin at the bottom-left.
+            glm::vec2 px{e.tfinger.x * static_cast<float>(Screen::width()),
+                         (1.0f - e.tfinger.y) * static_cast<float>(Screen::height())};
+            int id = static_cast<int>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN)
+                EventSystem::FingerDown(id, px);
+            else if (e.type == SDL_FINGERMOTION)
+                EventSystem::FingerMove(id, px);
+            else
+                EventSystem::FingerUp(id, px);
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break; // the finger itself came above
             if (int b = MouseButtonIndex(e.button.button); b >= 0)
                 Input::SetMouseButtonHeld(b, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::SetMousePosition(ToInputPixels(e.motion.x, e.motion.y));
             Input::AddMouseDelta({static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)});
             break;

@@ -37,6 +37,10 @@ public:
 
     void ToggleMobileInputInEditor();
 
+    // Launch choice of a desktop build: start as if the desktop key had been pressed (the
+    // keys still switch back and forth). Call before the first scene is built.
+    static void StartInDesktopMode() { _pcInputDetected = true; }
+
     void Awake() override;
     void Update() override;
 
