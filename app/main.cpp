@@ -2,6 +2,7 @@
 #include "WindowedRunner.h"
 
 #include "content/Content.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         if (!windowed) {
             engine::Log::Info("No window could be opened: running headless");
             options->headless = true;
+        } else {
+            engine::Audio::InitDevice(); // silent null device when there is no sound card
         }
     }
     if (!windowed && !options->screenshot.empty())
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
     auto summary = windowed ? app::RunWindowed(*options, screenshotOk) : app::RunHeadless(*options);
     engine::Application::RaiseQuit();
     engine::FrameLoop::Reset();
+    engine::Audio::ShutdownDevice();
     engine::Window::Close();
     engine::PlayerPrefs::Close();
     std::printf("%s\n", app::FormatSummary(summary).c_str());
