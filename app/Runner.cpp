@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "content/Content.h"
+#include "content/ScriptCommands.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -44,6 +45,7 @@ std::string UsageText() {
            "  --seed N          seed the random numbers\n"
            "  --touch           use the on-screen touch controls\n"
            "  --screenshot F    write the last frame as a PNG file F (needs a window)\n"
+           "  --script F        run the commands in F between frames (headless; for tests)\n"
            "  --help            show this text\n";
 }
 
@@ -94,6 +96,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -108,10 +112,20 @@ RunSummary RunHeadless(const Options& options) {
     double maxSeconds = options.seconds.value_or(options.frames ? 1e18 : 30.0);
     std::uint64_t maxFrames = options.frames.value_or(UINT64_MAX);
 
+    content::ScriptRunner script;
+    bool scripted = false;
+    if (!options.script.empty()) {
+        std::string error;
+        scripted = script.Load(options.script, error);
+        if (!scripted) engine::Log::Error("--script: " + error);
+    }
+
     int menuFrames = 0;
     bool startPressed = false;
     while (!engine::Application::isQuitRequested() && engine::Time::frameCount() < maxFrames &&
            engine::Time::unscaledTimeAsDouble() + 1e-9 < maxSeconds) {
+        if (scripted) script.BeforeFrame();
+        if (engine::Application::isQuitRequested()) break;
         engine::FrameLoop::Step(kFrame);
         auto* scene = engine::SceneManager::GetActiveScene();
         if (!startPressed && scene->name() == "Menu" && ++menuFrames >= kMenuFrames)

@@ -16,6 +16,7 @@ struct Options {
     std::string dataDir;
     std::optional<std::uint32_t> seed;
     std::string screenshot; // PNG of the last frame (windowed runs only)
+    std::string script;     // commands run between frames (headless runs only; see content/ScriptCommands.h)
 };
 
 // Parses the command line; on a bad argument returns none and fills `error`.

@@ -2,7 +2,15 @@
 
 #include "Dravik/GameInputManager.h"
 #include "GameAssets.h"
+// Inventory
+#include "InventoryContent.h"
 #include "PlayerTemplate.h"
+// Train
+#include "TrainContent.h"
+// Economy
+#include "EconomyContent.h"
+// Level generator
+#include "LevelContent.h"
 #include "engine/EngineAssets.h"
 #include "engine/core/SceneManager.h"
 
@@ -17,6 +25,15 @@ void RegisterAll() {
     game::RegisterAssetTypes();
     // Player
     RegisterPlayerTemplate();
+    // Inventory
+    RegisterInventoryTemplates();
+    RegisterInventoryScriptCommands();
+    // Train
+    RegisterTrainTemplates();
+    // Economy
+    RegisterEconomyTemplates();
+    // Level generator
+    RegisterLevelTemplates();
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuild("Boot", [](engine::Scene&) { BuildBootScene(); });
     engine::SceneManager::AddToBuild("Menu", [](engine::Scene&) { BuildMenuScene(); });

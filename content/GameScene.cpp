@@ -2,6 +2,14 @@
 #include "PlayerTemplate.h"
 // Interaction
 #include "InteractionContent.h"
+// Inventory
+#include "InventoryContent.h"
+// Train
+#include "TrainContent.h"
+// Economy
+#include "EconomyContent.h"
+// Level generator
+#include "LevelContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Collider.h"
@@ -41,6 +49,22 @@ void BuildGameScene() {
 
     // Interaction: the interact input, the router and its handlers, and usable objects.
     BuildInteraction(player);
+
+    // Inventory: the hot bar, the stored world items and some loot by the start point.
+    BuildInventory(player);
+
+    // Level generator: the first section around the start and the generator that lays the land
+    // ahead of it (before the journey, which then leaves its own straight rail off).
+    game::LevelGenerator* level = BuildLevel(ground);
+
+    // Train: the named sounds, the touch buttons, the track, the locomotive and loot by the track.
+    BuildJourney();
+    // Level generator: the town milestones, read from the locomotive.
+    BuildTownDistanceDisplay(level);
+
+    // Economy: the wallets, reserve ammunition, balance texts, and a trading table, bonds and a
+    // shelf to use before the towns carry them.
+    BuildEconomy();
 }
 
 } // namespace content

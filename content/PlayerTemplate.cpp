@@ -1,5 +1,9 @@
 #include "PlayerTemplate.h"
 
+// Inventory
+#include "InventoryContent.h"
+#include "Inventory/InventoryPresenter.h"
+
 #include "CameraMode/CameraModeConfig.h"
 #include "CameraMode/CameraModeManager.h"
 #include "Dravik/DevTools/AToggleable/AToggleableEnabled.h"
@@ -11,6 +15,7 @@
 #include "Player/PlayerCollider.h"
 #include "Player/PlayerController.h"
 #include "Player/PlayerData.h"
+#include "Player/PlayerVisualsRotator.h"
 #include "Player/PlayerHealth/HealthContainer.h"
 #include "Player/PlayerHealth/PlayerHealth.h"
 #include "engine/animation/Animator.h"
@@ -132,6 +137,11 @@ void BuildPlayer(GameObject& root) {
     GameObject* model = Child("Model", root);
     model->SetLayer(playerLayer);
     auto* animator = model->AddComponent<engine::Animator>();
+    // Train: the model turns toward the way the player walks; the driver seat turns it forward.
+    auto* modelRotator = model->AddComponent<game::PlayerVisualsRotator>();
+    modelRotator->visuals = model->transform();
+    modelRotator->yRotationFollow = headYaw->transform();
+    modelRotator->rotationSpeed = 540.0f;
 
     // The view ray first, so that the controller's grab in the same frame sees this frame's cast.
     GameObject* interaction = Child("Interaction", root);
@@ -204,10 +214,16 @@ void BuildPlayer(GameObject& root) {
     player->CameraModeManager = modes;
     player->animator = animator;
 
+    // Inventory: the dropper and the six slots.
+    game::InventoryPresenter* inventory = AddPlayerInventory(root, *headYaw, *headPitch);
+
     auto* data = root.AddComponent<game::PlayerData>();
+    data->inventoryPresenter = inventory;
     data->playerTransform = root.transform();
     data->handObject = hand;
     data->playerCollider = colliderMarker;
+    modelRotator->playerController = controller;
+    data->playerVisualsRotator = modelRotator;
 }
 
 } // namespace

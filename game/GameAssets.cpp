@@ -10,6 +10,12 @@
 #include "Dravik/InteractionSystem/InteractionItemType.h"
 #include "Items/HealingItemConfigExtension.h"
 #include "Items/ItemConfig.h"
+// Level generator
+#include "LevelGenerator/DecorationPropsProbabilities.h"
+#include "LevelGenerator/GameObjectsProbabilities.h"
+#include "LevelGenerator/ItemsProbabilities.h"
+#include "LevelGenerator/NightTypesProbabilities.h"
+#include "LevelGenerator/NumberProbabilities.h"
 #include "engine/core/Resources.h"
 
 namespace game {
@@ -26,6 +32,12 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<InteractionItemType>("InteractionItemType");
     AssetDatabase::RegisterType<ItemConfig>("ItemConfig");
     AssetDatabase::RegisterType<HealingItemConfigExtension>("HealingItemConfigExtension");
+    // Level generator
+    AssetDatabase::RegisterType<NumberProbabilities>("NumberProbabilities");
+    AssetDatabase::RegisterType<ItemsProbabilities>("ItemsProbabilities");
+    AssetDatabase::RegisterType<GameObjectsProbabilities>("GameObjectsProbabilities");
+    AssetDatabase::RegisterType<DecorationPropsProbabilities>("DecorationPropsProbabilities");
+    AssetDatabase::RegisterType<NightTypesProbabilities>("NightTypesProbabilities");
 }
 
 } // namespace game

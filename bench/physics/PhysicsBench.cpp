@@ -4,8 +4,8 @@
 // time: the boxes fall, pile up and settle). The raw side also reads every body's pose back, as
 // a game must; ours writes them into the transforms and tells contacts.
 //
-// Times are the stepping thread's CPU time. For the goal line both worlds step alternately, one
-// step each, and the total times are compared: ours at most 1.15 times raw Bullet.
+// Times are the stepping thread's CPU time. For the goal line both worlds take turns in blocks of
+// 25 steps and the total times are compared: ours at most 1.15 times raw Bullet.
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -27,11 +27,18 @@ constexpr int kBodies = 500;
 constexpr int kSteps = 300;
 constexpr float kStep = 0.02f;
 
+// The heap is chaotic: the two worlds add their bodies differently, drift apart within a second
+// and pile up a little differently, so each round starts from another layout (the same on both
+// sides) and the totals average that out.
+int gLayout = 0;
+
 glm::vec3 Start(int i) {
     // Ten by ten, five layers, a little apart and staggered so that they tumble.
     int layer = i / 100, x = i % 10, z = (i / 10) % 10;
-    return {static_cast<float>(x) * 1.3f - 6.0f + 0.3f * static_cast<float>(layer % 2),
-            1.0f + static_cast<float>(layer) * 1.6f, static_cast<float>(z) * 1.3f - 6.0f};
+    const float stagger = 0.2f + 0.05f * static_cast<float>(gLayout % 8);
+    return {static_cast<float>(x) * 1.3f - 6.0f + stagger * static_cast<float>(layer % 2),
+            1.0f + static_cast<float>(layer) * 1.6f,
+            static_cast<float>(z) * 1.3f - 6.0f + stagger * 0.5f * static_cast<float>(layer % 3)};
 }
 
 double CpuSeconds() {
@@ -107,7 +114,8 @@ struct RawWorld {
         poses.resize(bodies.size());
     }
     ~RawWorld() {
-        for (auto& b : bodies) world.removeRigidBody(b.get());
+        for (auto& b : bodies)
+            world.removeRigidBody(b.get());
     }
 };
 
@@ -116,44 +124,54 @@ double RunRaw() {
     const double t0 = CpuSeconds();
     for (int s = 0; s < kSteps; ++s) {
         raw.world.stepSimulation(kStep, 0);
-        for (std::size_t i = 0; i < raw.bodies.size(); ++i) raw.poses[i] = raw.bodies[i]->getWorldTransform();
+        for (std::size_t i = 0; i < raw.bodies.size(); ++i)
+            raw.poses[i] = raw.bodies[i]->getWorldTransform();
         benchmark::DoNotOptimize(raw.poses.data());
     }
     return CpuSeconds() - t0;
 }
 
 void BM_Ours(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(RunOurs(false));
+    for (auto _ : state)
+        state.SetIterationTime(RunOurs(false));
 }
 void BM_OursThroughFrames(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(RunOurs(true));
+    for (auto _ : state)
+        state.SetIterationTime(RunOurs(true));
 }
 void BM_RawBullet(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(RunRaw());
+    for (auto _ : state)
+        state.SetIterationTime(RunRaw());
 }
 
-// Both worlds exist side by side and step alternately, one step each, so that whatever else the
-// machine does lands on both sides alike.
+// Both worlds exist side by side and take turns, 25 steps at a time, so that whatever else the
+// machine does lands on both sides alike while each still runs on its own warm caches.
 void ReportRatio() {
-    constexpr int kRounds = 5;
+    constexpr int kRounds = 12, kBlock = 25;
     double ours = 0, raw = 0;
-    RunOurs(false); // warm the caches and the allocator on both sides
+    RunOurs(false); // warm the allocator on both sides
     RunRaw();
     for (int r = 0; r < kRounds; ++r) {
+        gLayout = r;
         BuildOurs();
         RawWorld world;
-        for (int s = 0; s < kSteps; ++s) {
+        for (int s = 0; s < kSteps; s += kBlock) {
             const double t0 = CpuSeconds();
-            engine::Physics::Simulate(kStep);
+            for (int k = 0; k < kBlock; ++k)
+                engine::Physics::Simulate(kStep);
             const double t1 = CpuSeconds();
-            world.world.stepSimulation(kStep, 0);
-            for (std::size_t i = 0; i < world.bodies.size(); ++i) world.poses[i] = world.bodies[i]->getWorldTransform();
-            benchmark::DoNotOptimize(world.poses.data());
+            for (int k = 0; k < kBlock; ++k) {
+                world.world.stepSimulation(kStep, 0);
+                for (std::size_t i = 0; i < world.bodies.size(); ++i)
+                    world.poses[i] = world.bodies[i]->getWorldTransform();
+                benchmark::DoNotOptimize(world.poses.data());
+            }
             const double t2 = CpuSeconds();
             ours += t1 - t0;
             raw += t2 - t1;
         }
     }
+    gLayout = 0;
     const double steps = kRounds * kSteps;
     std::printf("physics_500_bodies_ours %.3f ms per step\n", ours * 1000.0 / steps);
     std::printf("physics_500_bodies_raw_bullet %.3f ms per step\n", raw * 1000.0 / steps);
@@ -167,7 +185,9 @@ int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RegisterBenchmark("Physics/500Bodies300Steps/Ours", BM_Ours)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Physics/500Bodies300Steps/Ours", BM_Ours)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Physics/500Bodies300Steps/OursThroughFrames", BM_OursThroughFrames)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

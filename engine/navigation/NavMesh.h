@@ -44,7 +44,8 @@ public:
 
     // The nearest point of the mesh within maxDistance (a ball) of `source`, over the areas of
     // `areaMask`. False, and a hit with hit == false, when there is none.
-    static bool SamplePosition(const glm::vec3& source, NavMeshHit& hit, float maxDistance, int areaMask = AllAreas);
+    static bool SamplePosition(const glm::vec3& source, NavMeshHit& hit, float maxDistance,
+                               int areaMask = AllAreas);
 
     // Tiles for `bounds` (world box), built on worker threads and applied on the main thread.
     static NavMeshRegionId AddRegion(const Bounds& bounds);

@@ -26,9 +26,9 @@ public:
     NavMeshAgent();
     ~NavMeshAgent() override;
 
-    float speed = 3.5f;         // m/s
+    float speed = 3.5f;          // m/s
     float angularSpeed = 120.0f; // degrees per second
-    float acceleration = 8.0f;  // m/s²
+    float acceleration = 8.0f;   // m/s²
     float stoppingDistance = 0.0f;
     bool autoBraking = true;
     float radius = 0.5f;

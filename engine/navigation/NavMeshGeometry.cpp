@@ -22,7 +22,9 @@ Bounds NavMeshGeometry::bounds() const {
     return b;
 }
 
-void NavMeshGeometry::OnEnable() { navigation_detail::NavMeshSystem::Get().AddSource(this); }
+void NavMeshGeometry::OnEnable() {
+    navigation_detail::NavMeshSystem::Get().AddSource(this);
+}
 
 void NavMeshGeometry::OnDisable() {
     if (auto* s = navigation_detail::NavMeshSystem::IfExists()) s->RemoveSource(this);

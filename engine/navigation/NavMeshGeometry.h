@@ -10,6 +10,7 @@ namespace engine {
 // built; enabling or disabling the marker rebuilds the tiles it touches.
 class NavMeshGeometry : public Component {
 public:
+    NavMeshGeometry() { SetFramePhases(0); }
     bool includeChildren = true;
     // Off: the geometry blocks but is never walked on (roofs, props).
     bool walkable = true;

@@ -14,13 +14,16 @@ Bounds NavMeshSurface::bounds() const {
 }
 
 void NavMeshSurface::OnEnable() {
-    if (agentTypeID != 0) Log::Warning("NavMeshSurface: only agent type 0 is built; the surface uses it", this);
+    if (agentTypeID != 0)
+        Log::Warning("NavMeshSurface: only agent type 0 is built; the surface uses it", this);
     auto& s = NavMeshSystem::Get();
     region_ = s.AddRegion(bounds(), this);
     if (region_ && !buildAsync) s.FinishBuilding();
 }
 
-void NavMeshSurface::OnDisable() { RemoveData(); }
+void NavMeshSurface::OnDisable() {
+    RemoveData();
+}
 
 void NavMeshSurface::BuildNavMesh() {
     auto& s = NavMeshSystem::Get();

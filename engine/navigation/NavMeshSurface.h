@@ -12,6 +12,7 @@ namespace engine {
 // component is enabled and removed when it is disabled or destroyed (a track section).
 class NavMeshSurface : public Component {
 public:
+    NavMeshSurface() { SetFramePhases(0); }
     glm::vec3 center{0.0f};
     glm::vec3 size{120.0f, 40.0f, 300.0f};
     int agentTypeID = 0;

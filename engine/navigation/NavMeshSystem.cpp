@@ -17,13 +17,26 @@
 namespace engine::navigation_detail {
 namespace {
 
-constexpr int kMaxTiles = 4096; // 12 bits of a polygon ref
+constexpr int kMaxTiles = 4096;        // 12 bits of a polygon ref
 constexpr int kMaxPolysPerTile = 1024; // 10 bits; 10 are left for the salt
 constexpr int kMaxPath = 256;
 constexpr int kPathsPerFrame = 16;
 constexpr double kApplyBudgetMs = 2.0;
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A convex collider whose inside can be closed off from the bottom to under its top: balls and
+// capsules, and boxes lying level (a tilted box may be a ramp, walked on all along its slope).
+bool IsSolid(const Collider& c) {
+    if (c.shapeType() == ColliderShape::Mesh) return false;
+    if (c.shapeType() != ColliderShape::Box) return true;
+    const glm::quat r = c.transform()->rotation();
+    for (const glm::vec3& axis : {glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)})
+        if (std::fabs((r * axis).y) > 0.985f) return true;
+    return false;
+}
 
 double NowMs() {
     using namespace std::chrono;
@@ -55,7 +68,9 @@ NavMeshSystem& NavMeshSystem::Get() {
     return *s;
 }
 
-NavMeshSystem* NavMeshSystem::IfExists() { return Instance(); }
+NavMeshSystem* NavMeshSystem::IfExists() {
+    return Instance();
+}
 
 void NavMeshSystem::EnsureMesh() {
     if (mesh_) return;
@@ -79,7 +94,8 @@ void NavMeshSystem::DropMesh() {
     ++meshVersion_;
     tiles_.clear();
     dirty_.clear();
-    for (auto& d : ready_) dtFree(d.result.data);
+    for (auto& d : ready_)
+        dtFree(d.result.data);
     ready_.clear();
     pendingJobs_ = 0;
 }
@@ -92,7 +108,8 @@ std::vector<TileCoord> NavMeshSystem::TilesOf(const Bounds& b) const {
     std::vector<TileCoord> out;
     if (x1 - x0 > 4096 || y1 - y0 > 4096) return out;
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) out.push_back({x, y});
+        for (int x = x0; x <= x1; ++x)
+            out.push_back({x, y});
     return out;
 }
 
@@ -104,7 +121,8 @@ void NavMeshSystem::MarkDirty(TileCoord c) {
 }
 
 void NavMeshSystem::MarkDirtyArea(const Bounds& b) {
-    for (TileCoord c : TilesOf(b)) MarkDirty(c);
+    for (TileCoord c : TilesOf(b))
+        MarkDirty(c);
 }
 
 NavMeshRegionId NavMeshSystem::AddRegion(const Bounds& bounds, const Object* owner) {
@@ -157,9 +175,13 @@ void NavMeshSystem::RemoveRegion(NavMeshRegionId id) {
     std::erase_if(dirty_, [&](TileCoord c) { return tiles_.find(Key(c)) == tiles_.end(); });
 }
 
-void NavMeshSystem::RebuildArea(const Bounds& bounds) { MarkDirtyArea(bounds); }
+void NavMeshSystem::RebuildArea(const Bounds& bounds) {
+    MarkDirtyArea(bounds);
+}
 
-bool NavMeshSystem::isBuilding() const { return !dirty_.empty() || pendingJobs_ > 0; }
+bool NavMeshSystem::isBuilding() const {
+    return !dirty_.empty() || pendingJobs_ > 0;
+}
 
 int NavMeshSystem::tileCount() const {
     int n = 0;
@@ -174,7 +196,8 @@ bool NavMeshSystem::SetSettings(const NavMeshBuildSettings& s) {
         return false;
     }
     if (!(s.agentRadius > 0) || !(s.agentHeight > 0) || !(s.agentClimb >= 0) || !(s.agentSlope > 0) ||
-        !(s.agentSlope < 90) || !(s.voxelSize > 0) || !(s.voxelHeight > 0) || s.tileSize < 16 || s.tileSize > 1024) {
+        !(s.agentSlope < 90) || !(s.voxelSize > 0) || !(s.voxelHeight > 0) || s.tileSize < 16 ||
+        s.tileSize > 1024) {
         Log::Error("Navigation build settings are out of range; the change is refused");
         return false;
     }
@@ -203,7 +226,8 @@ void NavMeshSystem::Dispatch() {
     const float margin = (std::ceil(settings_.agentRadius / settings_.voxelSize) + 4) * settings_.voxelSize;
     glm::vec3 mn(1e30f), mx(-1e30f);
     for (TileCoord c : dirty_) {
-        mn = glm::min(mn, glm::vec3(static_cast<float>(c.x) * tw - margin, -1e30f, static_cast<float>(c.y) * tw - margin));
+        mn = glm::min(mn, glm::vec3(static_cast<float>(c.x) * tw - margin, -1e30f,
+                                    static_cast<float>(c.y) * tw - margin));
         mx = glm::max(mx, glm::vec3(static_cast<float>(c.x + 1) * tw + margin, 1e30f,
                                     static_cast<float>(c.y + 1) * tw + margin));
     }
@@ -224,6 +248,7 @@ void NavMeshSystem::Dispatch() {
             idx.clear();
             c->GetWorldTriangles(verts, idx);
             geometry->Add(verts, idx, g->walkable);
+            if (IsSolid(*c)) geometry->AddSolid(verts);
         }
     }
     std::vector<Job> batch;
@@ -242,7 +267,8 @@ void NavMeshSystem::Dispatch() {
     StartWorkers();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (auto& j : batch) jobs_.push_back(std::move(j));
+        for (auto& j : batch)
+            jobs_.push_back(std::move(j));
     }
     wake_.notify_all();
 }
@@ -251,7 +277,8 @@ void NavMeshSystem::StartWorkers() {
     if (!workers_.empty()) return;
     unsigned hw = std::thread::hardware_concurrency();
     unsigned n = std::clamp(hw > 1 ? hw - 1 : 1u, 1u, 4u);
-    for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+    for (unsigned i = 0; i < n; ++i)
+        workers_.emplace_back([this] { WorkerLoop(); });
 }
 
 void NavMeshSystem::WorkerLoop() {
@@ -302,7 +329,8 @@ void NavMeshSystem::Apply(Done& d) {
             Log::Error("Navigation tile (" + std::to_string(d.coord.x) + ", " + std::to_string(d.coord.y) +
                        ") has too many polygons; it is left out");
             dtFree(d.result.data);
-        } else if (dtStatusFailed(mesh_->addTile(d.result.data, d.result.size, DT_TILE_FREE_DATA, 0, &s.ref))) {
+        } else if (dtStatusFailed(
+                       mesh_->addTile(d.result.data, d.result.size, DT_TILE_FREE_DATA, 0, &s.ref))) {
             Log::Error("Navigation tile could not be added");
             dtFree(d.result.data);
             s.ref = 0;
@@ -315,7 +343,8 @@ void NavMeshSystem::Apply(Done& d) {
 void NavMeshSystem::ApplyResults(double budgetMs) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (auto& d : done_) ready_.push_back(std::move(d));
+        for (auto& d : done_)
+            ready_.push_back(std::move(d));
         done_.clear();
     }
     const double start = NowMs();
@@ -363,7 +392,8 @@ void NavMeshSystem::OnSceneUnloaded() {
     std::vector<NavMeshRegionId> drop;
     for (auto& [id, r] : regions_)
         if (!r.owned || !r.owner) drop.push_back(id);
-    for (auto id : drop) RemoveRegion(id);
+    for (auto id : drop)
+        RemoveRegion(id);
     if (regions_.empty()) DropMesh();
 }
 
@@ -438,7 +468,8 @@ bool NavMeshSystem::TryPlace(AgentState& st, const glm::vec3& position) {
     glm::vec3 ext = Extents(*st.agent);
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(query_->findNearestPoly(&position.x, &ext.x, &filter_, &ref, nearest)) || !ref) return false;
+    if (dtStatusFailed(query_->findNearestPoly(&position.x, &ext.x, &filter_, &ref, nearest)) || !ref)
+        return false;
     st.ref = ref;
     st.pos = {nearest[0], nearest[1], nearest[2]};
     st.corridor.reset(ref, nearest);
@@ -480,8 +511,8 @@ bool NavMeshSystem::SetDestination(AgentState& st, const glm::vec3& target) {
         return false;
     }
     // A target that only moved a little (a chase) slides the end of the path along the surface.
-    if (st.hasPath && !st.pending && glm::length(target - st.requested) < 1.0f &&
-        st.corridor.getLastPoly() && mesh_->isValidPolyRef(st.corridor.getLastPoly())) {
+    if (st.hasPath && !st.pending && glm::length(target - st.requested) < 1.0f && st.corridor.getLastPoly() &&
+        mesh_->isValidPolyRef(st.corridor.getLastPoly())) {
         if (st.corridor.moveTargetPosition(endPt, query_, &filter_)) {
             const float* t = st.corridor.getTarget();
             if (dtVdistSqr(t, endPt) < 0.01f) {
@@ -548,7 +579,8 @@ float NavMeshSystem::Remaining(AgentState& st) {
 
 void NavMeshSystem::UpdateAgents(float dt) {
     int pathBudget = kPathsPerFrame;
-    for (std::size_t i = 0; i < agents_.size(); ++i) UpdateAgent(*agents_[i]->state_, dt, pathBudget);
+    for (std::size_t i = 0; i < agents_.size(); ++i)
+        UpdateAgent(*agents_[i]->state_, dt, pathBudget);
 }
 
 void NavMeshSystem::UpdateAgent(AgentState& st, float dt, int& pathBudget) {
@@ -623,14 +655,16 @@ void NavMeshSystem::UpdateAgent(AgentState& st, float dt, int& pathBudget) {
     st.steer = corner;
     float wanted = a.speed;
     if (endInSight && a.autoBraking && a.acceleration > 0.0f)
-        wanted = std::min(wanted, std::sqrt(2.0f * a.acceleration * std::max(0.0f, toEnd - a.stoppingDistance)) + 0.1f);
+        wanted = std::min(
+            wanted, std::sqrt(2.0f * a.acceleration * std::max(0.0f, toEnd - a.stoppingDistance)) + 0.1f);
     glm::vec3 dir = corner - st.pos;
     dir.y = 0.0f;
     dir = Vec::SafeNormalize(dir);
     st.velocity = Vec::MoveTowards(st.velocity, dir * wanted, std::max(a.acceleration, 0.0f) * dt);
     glm::vec3 step = st.velocity * dt;
     const float toCorner = glm::length(glm::vec3(corner.x - st.pos.x, 0, corner.z - st.pos.z));
-    if (endInSight && n == 1 && glm::length(step) > toCorner) step = corner - st.pos; // do not overshoot the end
+    if (endInSight && n == 1 && glm::length(step) > toCorner)
+        step = corner - st.pos; // do not overshoot the end
     glm::vec3 next = st.pos + step;
     st.corridor.movePosition(&next.x, query_, &filter_);
     const float* p = st.corridor.getPos();

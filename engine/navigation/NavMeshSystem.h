@@ -30,10 +30,10 @@ namespace engine::navigation_detail {
 struct AgentState {
     NavMeshAgent* agent = nullptr;
     dtPathCorridor corridor;
-    dtPolyRef ref = 0;       // the polygon under the agent; 0 off the mesh
-    glm::vec3 pos{0.0f};     // on the mesh
+    dtPolyRef ref = 0;   // the polygon under the agent; 0 off the mesh
+    glm::vec3 pos{0.0f}; // on the mesh
     glm::vec3 lastWritten{0.0f};
-    bool written = false;    // lastWritten holds what the agent last put in its transform
+    bool written = false; // lastWritten holds what the agent last put in its transform
     bool registered = false;
     bool hasPath = false, pending = false, stopped = false;
     glm::vec3 requested{0.0f};   // what SetDestination asked for
@@ -140,7 +140,7 @@ private:
     NavMeshRegionId nextRegion_ = 1;
     std::unordered_map<std::int64_t, TileState> tiles_;
     std::vector<TileCoord> dirty_;
-    int pendingJobs_ = 0; // dispatched and not yet applied or dropped
+    int pendingJobs_ = 0;    // dispatched and not yet applied or dropped
     std::deque<Done> ready_; // finished, waiting for the main thread
 
     std::vector<NavMeshGeometry*> sources_;

@@ -14,7 +14,8 @@ template <class T, void (*Free)(T*)> struct Deleter {
     void operator()(T* p) const { Free(p); }
 };
 using Heightfield = std::unique_ptr<rcHeightfield, Deleter<rcHeightfield, rcFreeHeightField>>;
-using Compact = std::unique_ptr<rcCompactHeightfield, Deleter<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using Compact =
+    std::unique_ptr<rcCompactHeightfield, Deleter<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using Contours = std::unique_ptr<rcContourSet, Deleter<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, Deleter<rcPolyMesh, rcFreePolyMesh>>;
 using Detail = std::unique_ptr<rcPolyMeshDetail, Deleter<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
@@ -26,17 +27,64 @@ constexpr unsigned short kWalkFlag = 1;
 void InputGeometry::Add(const std::vector<glm::vec3>& verts, const std::vector<std::uint32_t>& indices,
                         bool isWalkable) {
     const int base = static_cast<int>(vertices.size() / 3);
-    for (auto& v : verts) vertices.insert(vertices.end(), {v.x, v.y, v.z});
+    for (auto& v : verts)
+        vertices.insert(vertices.end(), {v.x, v.y, v.z});
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const glm::vec3& a = verts[indices[i]];
         const glm::vec3& b = verts[indices[i + 1]];
         const glm::vec3& c = verts[indices[i + 2]];
-        triangles.insert(triangles.end(), {base + static_cast<int>(indices[i]), base + static_cast<int>(indices[i + 1]),
-                                           base + static_cast<int>(indices[i + 2])});
+        triangles.insert(triangles.end(),
+                         {base + static_cast<int>(indices[i]), base + static_cast<int>(indices[i + 1]),
+                          base + static_cast<int>(indices[i + 2])});
         walkable.push_back(isWalkable ? 1 : 0);
         triangleBounds.insert(triangleBounds.end(), {std::min({a.x, b.x, c.x}), std::min({a.z, b.z, c.z}),
                                                      std::max({a.x, b.x, c.x}), std::max({a.z, b.z, c.z})});
     }
+}
+
+void InputGeometry::AddSolid(const std::vector<glm::vec3>& verts) {
+    if (verts.size() < 3) return;
+    // Convex hull of the corners seen from above (monotone chain).
+    std::vector<glm::vec2> pts;
+    float bottom = verts[0].y, top = verts[0].y;
+    for (auto& v : verts) {
+        pts.push_back({v.x, v.z});
+        bottom = std::min(bottom, v.y);
+        top = std::max(top, v.y);
+    }
+    std::sort(pts.begin(), pts.end(), [](auto& a, auto& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+    if (pts.size() < 3) return;
+    auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<glm::vec2> hull(pts.size() * 2);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0)
+            --k;
+        hull[k++] = pts[i];
+    }
+    for (std::size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0)
+            --k;
+        hull[k++] = pts[i - 1];
+    }
+    hull.resize(k - 1);
+    if (hull.size() < 3) return;
+    Solid s;
+    s.minX = s.maxX = hull[0].x;
+    s.minZ = s.maxZ = hull[0].y;
+    for (auto& p : hull) {
+        s.footprint.insert(s.footprint.end(), {p.x, 0.0f, p.y});
+        s.minX = std::min(s.minX, p.x);
+        s.maxX = std::max(s.maxX, p.x);
+        s.minZ = std::min(s.minZ, p.y);
+        s.maxZ = std::max(s.maxZ, p.y);
+    }
+    s.bottom = bottom;
+    s.top = top;
+    solids.push_back(std::move(s));
 }
 
 TileResult BuildTile(const InputGeometry& geom, const NavMeshBuildSettings& s, TileCoord coord) {
@@ -63,8 +111,10 @@ TileResult BuildTile(const InputGeometry& geom, const NavMeshBuildSettings& s, T
 
     const float tw = TileWorldSize(s);
     const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
-    const float minX = static_cast<float>(coord.x) * tw - border, maxX = static_cast<float>(coord.x + 1) * tw + border;
-    const float minZ = static_cast<float>(coord.y) * tw - border, maxZ = static_cast<float>(coord.y + 1) * tw + border;
+    const float minX = static_cast<float>(coord.x) * tw - border,
+                maxX = static_cast<float>(coord.x + 1) * tw + border;
+    const float minZ = static_cast<float>(coord.y) * tw - border,
+                maxZ = static_cast<float>(coord.y + 1) * tw + border;
 
     // The triangles reaching into this tile (with its border).
     std::vector<int> tris;
@@ -93,14 +143,16 @@ TileResult BuildTile(const InputGeometry& geom, const NavMeshBuildSettings& s, T
     cfg.bmax[2] = maxZ;
 
     Heightfield solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         out.error = "could not create the heightfield";
         return out;
     }
     const int nt = static_cast<int>(tris.size() / 3);
     const int nv = static_cast<int>(geom.vertices.size() / 3);
     std::vector<unsigned char> areas(static_cast<std::size_t>(nt), 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geom.vertices.data(), nv, tris.data(), nt, areas.data());
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geom.vertices.data(), nv, tris.data(), nt,
+                            areas.data());
     for (int t = 0; t < nt; ++t)
         if (!walk[static_cast<std::size_t>(t)]) areas[static_cast<std::size_t>(t)] = RC_NULL_AREA;
     if (!rcRasterizeTriangles(&ctx, geom.vertices.data(), nv, tris.data(), areas.data(), nt, *solid,
@@ -118,6 +170,15 @@ TileResult BuildTile(const InputGeometry& geom, const NavMeshBuildSettings& s, T
         return out;
     }
     solid.reset();
+    // Inside solids: from a little under the bottom (the ground a house stands on) to under the
+    // top (which stays walkable: the ground's own slab is a solid too).
+    for (const auto& s : geom.solids) {
+        if (s.maxX < minX || s.minX > maxX || s.maxZ < minZ || s.minZ > maxZ) continue;
+        const float top = s.top - cfg.ch * 2.0f;
+        if (top <= s.bottom) continue; // too thin to hold anything
+        rcMarkConvexPolyArea(&ctx, s.footprint.data(), static_cast<int>(s.footprint.size() / 3),
+                             s.bottom - cfg.ch * 2.0f, top, RC_NULL_AREA, *chf);
+    }
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) {
         out.error = "could not erode the walkable area";
         return out;

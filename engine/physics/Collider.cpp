@@ -13,7 +13,9 @@ namespace {
 
 using physics_detail::PhysicsWorld;
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool CheckLength(const Collider* c, const char* what, float v) {
     if (std::isfinite(v) && v >= 0.0f) return true;
@@ -22,7 +24,8 @@ bool CheckLength(const Collider* c, const char* what, float v) {
 }
 
 // A box as 12 outward-facing triangles (counter-clockwise seen from outside).
-void BoxTriangles(const physics_detail::WorldShape& w, std::vector<glm::vec3>& v, std::vector<std::uint32_t>& idx) {
+void BoxTriangles(const physics_detail::WorldShape& w, std::vector<glm::vec3>& v,
+                  std::vector<std::uint32_t>& idx) {
     for (int k = 0; k < 3; ++k)
         for (float s : {-1.0f, 1.0f}) {
             int u = (k + 1) % 3, t = (k + 2) % 3;
@@ -32,7 +35,8 @@ void BoxTriangles(const physics_detail::WorldShape& w, std::vector<glm::vec3>& v
             et[t] = w.halfExtents[t];
             glm::vec3 q[4] = {n - eu - et, n + eu - et, n + eu + et, n - eu + et};
             auto base = static_cast<std::uint32_t>(v.size());
-            for (auto& p : q) v.push_back(w.center + w.rotation * p);
+            for (auto& p : q)
+                v.push_back(w.center + w.rotation * p);
             if (s > 0)
                 idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
             else
@@ -41,7 +45,8 @@ void BoxTriangles(const physics_detail::WorldShape& w, std::vector<glm::vec3>& v
 }
 
 // A capsule (a ball when the segment is empty) as a coarse closed mesh.
-void RoundTriangles(const physics_detail::WorldShape& w, std::vector<glm::vec3>& v, std::vector<std::uint32_t>& idx) {
+void RoundTriangles(const physics_detail::WorldShape& w, std::vector<glm::vec3>& v,
+                    std::vector<std::uint32_t>& idx) {
     constexpr int kSeg = 12, kRings = 6; // rings per cap
     const glm::vec3 axis = Vec::SafeNormalize(w.axis);
     glm::vec3 side = std::fabs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
@@ -78,7 +83,9 @@ Collider::~Collider() {
         if (auto* w = PhysicsWorld::IfExists()) w->RemoveCollider(this);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().AddCollider(this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().AddCollider(this);
+}
 
 void Collider::OnDisable() {
     if (auto* w = PhysicsWorld::IfExists()) w->RemoveCollider(this);
@@ -90,7 +97,9 @@ void Collider::SetIsTrigger(bool trigger) {
     if (rec_) PhysicsWorld::Get().ColliderTriggerChanged(this);
 }
 
-PhysicsMaterial* Collider::material() const { return material_.Get(); }
+PhysicsMaterial* Collider::material() const {
+    return material_.Get();
+}
 
 void Collider::SetMaterial(PhysicsMaterial* material) {
     if (material_.Get() == material) return;
@@ -131,23 +140,32 @@ Bounds Collider::bounds() const {
     switch (w.type) {
     case ColliderShape::Box: {
         glm::mat3 m = glm::mat3_cast(w.rotation);
-        for (int c = 0; c < 3; ++c) e += glm::abs(m[c]) * w.halfExtents[c];
+        for (int c = 0; c < 3; ++c)
+            e += glm::abs(m[c]) * w.halfExtents[c];
         break;
     }
-    case ColliderShape::Sphere: e = glm::vec3(w.radius); break;
-    case ColliderShape::Capsule: e = glm::abs(w.axis) * w.halfSegment + glm::vec3(w.radius); break;
-    case ColliderShape::Mesh: break;
+    case ColliderShape::Sphere:
+        e = glm::vec3(w.radius);
+        break;
+    case ColliderShape::Capsule:
+        e = glm::abs(w.axis) * w.halfSegment + glm::vec3(w.radius);
+        break;
+    case ColliderShape::Mesh:
+        break;
     }
     return Bounds(w.center, e * 2.0f);
 }
 
-void Collider::GetWorldTriangles(std::vector<glm::vec3>& vertices, std::vector<std::uint32_t>& indices) const {
+void Collider::GetWorldTriangles(std::vector<glm::vec3>& vertices,
+                                 std::vector<std::uint32_t>& indices) const {
     if (shapeType() == ColliderShape::Mesh) {
         auto* m = static_cast<const MeshCollider*>(this);
         const glm::mat4 world = transform()->localToWorldMatrix();
         auto base = static_cast<std::uint32_t>(vertices.size());
-        for (auto& p : m->vertices()) vertices.push_back(glm::vec3(world * glm::vec4(p, 1.0f)));
-        for (auto i : m->indices()) indices.push_back(base + i);
+        for (auto& p : m->vertices())
+            vertices.push_back(glm::vec3(world * glm::vec4(p, 1.0f)));
+        for (auto i : m->indices())
+            indices.push_back(base + i);
         return;
     }
     const auto w = physics_detail::ComputeWorldShape(*this, physics_detail::WorldPose(transform()));
@@ -224,11 +242,14 @@ void CapsuleCollider::SetDirection(int axis) {
 
 bool MeshCollider::SetMesh(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> indices) {
     bool ok = indices.size() % 3 == 0;
-    for (auto& v : vertices) ok = ok && Finite(v);
-    for (auto i : indices) ok = ok && i < vertices.size();
+    for (auto& v : vertices)
+        ok = ok && Finite(v);
+    for (auto i : indices)
+        ok = ok && i < vertices.size();
     if (!ok) {
-        Log::Error("MeshCollider mesh needs finite vertices and three in-range indices per triangle; it is refused",
-                   this);
+        Log::Error(
+            "MeshCollider mesh needs finite vertices and three in-range indices per triangle; it is refused",
+            this);
         return false;
     }
     vertices_ = std::move(vertices);
@@ -240,11 +261,13 @@ bool MeshCollider::SetMesh(std::vector<glm::vec3> vertices, std::vector<std::uin
 bool MeshCollider::SetHeightfield(int countX, int countZ, float cellSize, const std::vector<float>& heights) {
     bool ok = countX >= 2 && countZ >= 2 && std::isfinite(cellSize) && cellSize > 0.0f &&
               heights.size() == static_cast<std::size_t>(countX) * static_cast<std::size_t>(countZ);
-    for (float h : heights) ok = ok && std::isfinite(h);
+    for (float h : heights)
+        ok = ok && std::isfinite(h);
     if (!ok) {
-        Log::Error("MeshCollider heightfield needs at least 2 x 2 finite heights and a positive cell size; it is "
-                   "refused",
-                   this);
+        Log::Error(
+            "MeshCollider heightfield needs at least 2 x 2 finite heights and a positive cell size; it is "
+            "refused",
+            this);
         return false;
     }
     std::vector<glm::vec3> v;

@@ -30,6 +30,7 @@ enum class ColliderShape { Box, Sphere, Capsule, Mesh };
 // touching it raises enters at the next step.
 class Collider : public Component {
 public:
+    Collider() { SetFramePhases(0); } // no per-frame steps: the physics module drives it
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }

@@ -37,7 +37,8 @@ struct Collision {
     Transform* transform() const;
     int contactCount() const { return static_cast<int>(contacts.size()); }
     ContactPoint GetContact(int index) const {
-        return index >= 0 && index < contactCount() ? contacts[static_cast<std::size_t>(index)] : ContactPoint{};
+        return index >= 0 && index < contactCount() ? contacts[static_cast<std::size_t>(index)]
+                                                    : ContactPoint{};
     }
 };
 

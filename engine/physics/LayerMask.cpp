@@ -7,16 +7,44 @@
 namespace engine {
 namespace {
 
-constexpr std::array<const char*, 32> kBuiltIn = {
-    "Default", "TransparentFX", "Ignore Raycast", "",      "Water",  "UI",     "Items",  "Ignore Player",
-    "Train",   "Interactable",  "Player",         "Enemy", "Bullet", "Ground", "",       "",
-    "",        "",              "",               "",      "",       "",       "",       "",
-    "",        "",              "",               "",      "",       "",       "",       ""};
+constexpr std::array<const char*, 32> kBuiltIn = {"Default",
+                                                  "TransparentFX",
+                                                  "Ignore Raycast",
+                                                  "",
+                                                  "Water",
+                                                  "UI",
+                                                  "Items",
+                                                  "Ignore Player",
+                                                  "Train",
+                                                  "Interactable",
+                                                  "Player",
+                                                  "Enemy",
+                                                  "Bullet",
+                                                  "Ground",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  ""};
 
 std::array<std::string, 32>& Names() {
     static std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n;
-        for (std::size_t i = 0; i < n.size(); ++i) n[i] = kBuiltIn[i];
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] = kBuiltIn[i];
         return n;
     }();
     return names;
@@ -71,7 +99,8 @@ bool LayerMask::SetLayerName(int layer, std::string name) {
 
 void LayerMask::ResetSpareNames() {
     auto& names = Names();
-    for (std::size_t i = 0; i < names.size(); ++i) names[i] = kBuiltIn[i];
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = kBuiltIn[i];
 }
 
 } // namespace engine

@@ -29,8 +29,8 @@ struct LayerMask {
     static int GetMask(std::initializer_list<std::string_view> names);
     static int GetMask(const std::vector<std::string>& names);
     template <class... Names>
-        requires(sizeof...(Names) > 0 && (std::is_convertible_v<const Names&, std::string_view> && ...))
-    static int GetMask(const Names&... names) {
+    requires(sizeof...(Names) > 0 && (std::is_convertible_v<const Names&, std::string_view> &&
+                                      ...)) static int GetMask(const Names&... names) {
         return GetMask({std::string_view(names)...});
     }
     // Names a spare layer (3, 14..31). Refused with a log line for a built-in layer, an index out

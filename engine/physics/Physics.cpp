@@ -24,13 +24,23 @@ void Changed() {
 
 } // namespace
 
-Transform* Collision::transform() const { return gameObject ? gameObject->transform() : nullptr; }
+Transform* Collision::transform() const {
+    return gameObject ? gameObject->transform() : nullptr;
+}
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
-GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+Transform* RaycastHit::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
+GameObject* RaycastHit::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
 
-glm::vec3 Physics::gravity() { return GlobalSettings().gravity; }
+glm::vec3 Physics::gravity() {
+    return GlobalSettings().gravity;
+}
 
 void Physics::SetGravity(const glm::vec3& g) {
     if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.z)) {
@@ -41,8 +51,12 @@ void Physics::SetGravity(const glm::vec3& g) {
     Changed();
 }
 
-bool Physics::queriesHitTriggers() { return GlobalSettings().queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool hit) { GlobalSettings().queriesHitTriggers = hit; }
+bool Physics::queriesHitTriggers() {
+    return GlobalSettings().queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool hit) {
+    GlobalSettings().queriesHitTriggers = hit;
+}
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a >= 32 || b < 0 || b >= 32) {
@@ -84,11 +98,13 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
     auto* w = PhysicsWorld::IfExists();
-    return w && w->Raycast(origin, direction, maxDistance, layerMask, HitTriggers(triggers), nullptr, nullptr);
+    return w &&
+           w->Raycast(origin, direction, maxDistance, layerMask, HitTriggers(triggers), nullptr, nullptr);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     if (auto* w = PhysicsWorld::IfExists())
         w->Raycast(origin, direction, maxDistance, layerMask, HitTriggers(triggers), nullptr, &hits);
@@ -106,18 +122,20 @@ int Physics::OverlapSphereNonAlloc(const glm::vec3& position, float radius, Coll
 
 int Physics::OverlapSphereNonAlloc(const glm::vec3& position, float radius, std::vector<Collider*>& results,
                                    int layerMask, QueryTriggerInteraction triggers) {
-    return OverlapSphereNonAlloc(position, radius, results.data(), static_cast<int>(results.size()), layerMask,
-                                 triggers);
+    return OverlapSphereNonAlloc(position, radius, results.data(), static_cast<int>(results.size()),
+                                 layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& position, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
     std::vector<Collider*> out;
-    if (auto* w = PhysicsWorld::IfExists()) w->OverlapSphere(position, radius, layerMask, HitTriggers(triggers), out);
+    if (auto* w = PhysicsWorld::IfExists())
+        w->OverlapSphere(position, radius, layerMask, HitTriggers(triggers), out);
     return out;
 }
 
-bool Physics::CheckSphere(const glm::vec3& position, float radius, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::CheckSphere(const glm::vec3& position, float radius, int layerMask,
+                          QueryTriggerInteraction triggers) {
     return !OverlapSphere(position, radius, layerMask, triggers).empty();
 }
 

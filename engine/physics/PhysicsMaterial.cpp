@@ -15,7 +15,8 @@ void PhysicsMaterial::Fields(AssetFields& f) {
 
 void PhysicsMaterial::Validate(AssetFields& f) {
     auto check = [&](const char* name, float v, float hi) {
-        if (!std::isfinite(v) || v < 0.0f || v > hi) f.Error(name, "must be between 0 and " + std::to_string(hi));
+        if (!std::isfinite(v) || v < 0.0f || v > hi)
+            f.Error(name, "must be between 0 and " + std::to_string(hi));
     };
     check("dynamicFriction", dynamicFriction, 1e6f);
     check("staticFriction", staticFriction, 1e6f);
@@ -30,14 +31,20 @@ void PhysicsMaterial::Validate(AssetFields& f) {
 
 float PhysicsMaterial::Combine(float a, PhysicsMaterialCombine ma, float b, PhysicsMaterialCombine mb) {
     switch (std::max(ma, mb)) {
-    case PhysicsMaterialCombine::Minimum: return std::min(a, b);
-    case PhysicsMaterialCombine::Multiply: return a * b;
-    case PhysicsMaterialCombine::Maximum: return std::max(a, b);
+    case PhysicsMaterialCombine::Minimum:
+        return std::min(a, b);
+    case PhysicsMaterialCombine::Multiply:
+        return a * b;
+    case PhysicsMaterialCombine::Maximum:
+        return std::max(a, b);
     case PhysicsMaterialCombine::Average:
-    default: return (a + b) * 0.5f;
+    default:
+        return (a + b) * 0.5f;
     }
 }
 
-void RegisterPhysicsAssetTypes() { AssetDatabase::RegisterType<PhysicsMaterial>("PhysicsMaterial"); }
+void RegisterPhysicsAssetTypes() {
+    AssetDatabase::RegisterType<PhysicsMaterial>("PhysicsMaterial");
+}
 
 } // namespace engine

@@ -15,22 +15,35 @@
 namespace engine::physics_detail {
 namespace {
 
-btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+btVector3 ToBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::quat ToGlm(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 bool Finite(const Pose& p) {
-    return Finite(p.position) && Finite(p.scale) && std::isfinite(p.rotation.x) && std::isfinite(p.rotation.y) &&
-           std::isfinite(p.rotation.z) && std::isfinite(p.rotation.w);
+    return Finite(p.position) && Finite(p.scale) && std::isfinite(p.rotation.x) &&
+           std::isfinite(p.rotation.y) && std::isfinite(p.rotation.z) && std::isfinite(p.rotation.w);
 }
 
 constexpr float kMinExtent = 1e-4f;
 constexpr float kFarRay = 1e5f; // what an infinite ray is cut to
 constexpr float kSleepLinear = 0.15f, kSleepAngular = 0.15f;
+const float kDefaultFriction = std::sqrt(0.6f);
 
-ObjectRec* RecOf(const btCollisionObject* o) { return o ? static_cast<ObjectRec*>(o->getUserPointer()) : nullptr; }
+ObjectRec* RecOf(const btCollisionObject* o) {
+    return o ? static_cast<ObjectRec*>(o->getUserPointer()) : nullptr;
+}
 
 // The collider behind a contact or a compound child.
 ColliderRec* Resolve(const ObjectRec* r, int childIndex) {
@@ -41,27 +54,31 @@ ColliderRec* Resolve(const ObjectRec* r, int childIndex) {
     return nullptr;
 }
 
-bool LayersCollide(int a, int b) { return (GlobalSettings().rows[a & 31] >> (b & 31)) & 1u; }
+bool LayersCollide(int a, int b) {
+    return (GlobalSettings().rows[a & 31] >> (b & 31)) & 1u;
+}
+
+// What the broadphase filter needs of an object, kept where it reads nothing else: the layer
+// bits in the proxy's filter group and mask, and these flags and the body's serial in the
+// object's user indices (-1, the default, marks an object that is not ours).
+constexpr int kHasBody = 1, kDynamic = 2, kTrigger = 4;
 
 // Broadphase rule: a pair needs a body on one side (a non-kinematic one unless a trigger is
-// involved), never two colliders of the same body, and layers the matrix lets touch.
+// involved), never two colliders of the same body, and layers the matrix lets touch. Bullet
+// asks it for every overlapping proxy pair of every moving body, every step: it stays cheap.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
-        auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
-        ObjectRec* r0 = RecOf(o0);
-        ObjectRec* r1 = RecOf(o1);
-        if (!r0 || !r1)
-            return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) &&
-                   (p1->m_collisionFilterGroup & p0->m_collisionFilterMask);
-        if (!r0->body && !r1->body) return false;
-        if (r0->body && r0->body == r1->body) return false;
-        if (!(r0->collideMask & r1->layerBits) || !(r1->collideMask & r0->layerBits)) return false;
-        if (!r0->trigger && !r1->trigger) {
-            bool d0 = r0->body && !r0->body->rb->isKinematic();
-            bool d1 = r1->body && !r1->body->rb->isKinematic();
-            if (!d0 && !d1) return false;
-        }
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        const int f0 = o0->getUserIndex(), f1 = o1->getUserIndex();
+        if (f0 < 0 || f1 < 0) return true;
+        const int both = f0 | f1;
+        if (!(both & kHasBody)) return false;
+        if ((f0 & f1 & kHasBody) && o0->getUserIndex2() == o1->getUserIndex2()) return false;
+        if (!(both & kTrigger) && !(both & kDynamic)) return false;
         return true;
     }
 };
@@ -74,7 +91,9 @@ bool ChildShapesCollide(const btCollisionShape* s0, const btCollisionShape* s1) 
     return LayersCollide(r0->layer, r1->layer);
 }
 
-const PhysicsMaterial* MaterialOf(const ColliderRec* r) { return r ? r->collider->material() : nullptr; }
+const PhysicsMaterial* MaterialOf(const ColliderRec* r) {
+    return r ? r->collider->material() : nullptr;
+}
 
 void CombineInto(btManifoldPoint& cp, const ColliderRec* a, const ColliderRec* b) {
     const PhysicsMaterial* ma = MaterialOf(a);
@@ -82,7 +101,8 @@ void CombineInto(btManifoldPoint& cp, const ColliderRec* a, const ColliderRec* b
     const PhysicsMaterialCombine avg = PhysicsMaterialCombine::Average;
     float fa = ma ? ma->dynamicFriction : 0.6f, fb = mb ? mb->dynamicFriction : 0.6f;
     float ba = ma ? ma->bounciness : 0.0f, bb = mb ? mb->bounciness : 0.0f;
-    cp.m_combinedFriction = PhysicsMaterial::Combine(fa, ma ? ma->frictionCombine : avg, fb, mb ? mb->frictionCombine : avg);
+    cp.m_combinedFriction =
+        PhysicsMaterial::Combine(fa, ma ? ma->frictionCombine : avg, fb, mb ? mb->frictionCombine : avg);
     cp.m_combinedRestitution =
         PhysicsMaterial::Combine(ba, ma ? ma->bounceCombine : avg, bb, mb ? mb->bounceCombine : avg);
 }
@@ -99,9 +119,13 @@ bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
     return true;
 }
 
-glm::vec3 AxisVector(int axis) { return axis == 0 ? glm::vec3(1, 0, 0) : axis == 2 ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0); }
+glm::vec3 AxisVector(int axis) {
+    return axis == 0 ? glm::vec3(1, 0, 0) : axis == 2 ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+}
 
-float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
+float MaxAbs(float a, float b) {
+    return std::max(std::fabs(a), std::fabs(b));
+}
 
 // ---- exact shape tests in world space ----
 
@@ -128,7 +152,8 @@ glm::vec3 ClosestOnTriangle(const glm::vec3& p, const glm::vec3& a, const glm::v
     float vb = d5 * d2 - d1 * d6;
     if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
     float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
     float denom = 1.0f / (va + vb + vc);
     return a + ab * (vb * denom) + ac * (vc * denom);
 }
@@ -149,7 +174,8 @@ bool ContainsPoint(const ColliderRec& r, const glm::vec3& p) {
         glm::vec3 d = p - ClosestOnSegment(a, b, p);
         return glm::dot(d, d) <= w.radius * w.radius;
     }
-    case ColliderShape::Mesh: return false;
+    case ColliderShape::Mesh:
+        return false;
     }
     return false;
 }
@@ -225,7 +251,8 @@ bool RayShape(const ColliderRec& r, const glm::vec3& o, const glm::vec3& d, floa
             glm::vec3 m = o - a;
             glm::vec3 dp = d - ax * glm::dot(d, ax);
             glm::vec3 mp = m - ax * glm::dot(m, ax);
-            float qa = glm::dot(dp, dp), qb = 2.0f * glm::dot(dp, mp), qc = glm::dot(mp, mp) - w.radius * w.radius;
+            float qa = glm::dot(dp, dp), qb = 2.0f * glm::dot(dp, mp),
+                  qc = glm::dot(mp, mp) - w.radius * w.radius;
             float disc = qb * qb - 4 * qa * qc;
             if (qa > 1e-12f && disc >= 0.0f) {
                 float t = (-qb - std::sqrt(disc)) / (2 * qa);
@@ -259,7 +286,8 @@ bool RayShape(const ColliderRec& r, const glm::vec3& o, const glm::vec3& d, floa
         glm::quat inv = glm::inverse(w.rotation);
         glm::vec3 lo = inv * (o - w.center), lt = inv * (o + d * maxT - w.center);
         struct Cb : btTriangleRaycastCallback {
-            Cb(const btVector3& f, const btVector3& t) : btTriangleRaycastCallback(f, t, kF_FilterBackfaces) {}
+            Cb(const btVector3& f, const btVector3& t)
+                : btTriangleRaycastCallback(f, t, kF_FilterBackfaces) {}
             float best = 2.0f;
             btVector3 n{0, 0, 0};
             btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
@@ -326,23 +354,30 @@ bool SphereOverlaps(const ColliderRec& r, const glm::vec3& c, float radius) {
 
 float ShapeVolume(const WorldShape& w) {
     switch (w.type) {
-    case ColliderShape::Box: return 8.0f * w.halfExtents.x * w.halfExtents.y * w.halfExtents.z;
-    case ColliderShape::Sphere: return 4.18879f * w.radius * w.radius * w.radius;
+    case ColliderShape::Box:
+        return 8.0f * w.halfExtents.x * w.halfExtents.y * w.halfExtents.z;
+    case ColliderShape::Sphere:
+        return 4.18879f * w.radius * w.radius * w.radius;
     case ColliderShape::Capsule:
-        return 3.14159f * w.radius * w.radius * (2.0f * w.halfSegment) + 4.18879f * w.radius * w.radius * w.radius;
-    case ColliderShape::Mesh: return 0.0f;
+        return 3.14159f * w.radius * w.radius * (2.0f * w.halfSegment) +
+               4.18879f * w.radius * w.radius * w.radius;
+    case ColliderShape::Mesh:
+        return 0.0f;
     }
     return 0.0f;
 }
 
-btTransform ShapeTransform(const WorldShape& w) { return btTransform(ToBt(w.rotation), ToBt(w.center)); }
+btTransform ShapeTransform(const WorldShape& w) {
+    return btTransform(ToBt(w.rotation), ToBt(w.center));
+}
 
 } // namespace
 
 // ---- settings ----
 
 Settings::Settings() {
-    for (auto& r : rows) r = ~0u;
+    for (auto& r : rows)
+        r = ~0u;
     int ip = 7, pl = 10; // "Ignore Player" and "Player"
     rows[ip] &= ~(1u << pl);
     rows[pl] &= ~(1u << ip);
@@ -394,7 +429,9 @@ WorldShape ComputeWorldShape(const Collider& c, const Pose& pose) {
         w.axis = pose.rotation * AxisVector(a);
         break;
     }
-    case ColliderShape::Mesh: w.center = pose.position; break;
+    case ColliderShape::Mesh:
+        w.center = pose.position;
+        break;
     }
     return w;
 }
@@ -419,7 +456,9 @@ PhysicsWorld*& Existing() {
 }
 } // namespace
 
-PhysicsWorld* PhysicsWorld::IfExists() { return Existing(); }
+PhysicsWorld* PhysicsWorld::IfExists() {
+    return Existing();
+}
 
 void PhysicsWorld::EnsureWorld() {
     Existing() = this;
@@ -455,7 +494,7 @@ void PhysicsWorld::OnSceneUnloaded() {
         DropWorld();
         return;
     }
-    std::erase_if(pairs_, [](auto& e) { return !e.second.a || !e.second.b; });
+    (void)0; // listed pairs only hold colliders still in the world
 }
 
 BodyRec* PhysicsWorld::FindBodyFor(Collider* c, Rigidbody* excluding) {
@@ -476,16 +515,43 @@ void PhysicsWorld::RefreshObjectBits(ObjectRec& o) {
         o.collideMask |= s.rows[r->layer & 31];
     };
     if (o.kind == ObjectRec::Kind::Body) {
-        for (auto* r : o.body->solids) add(r);
+        for (auto* r : o.body->solids)
+            add(r);
     } else if (o.collider) {
         add(o.collider);
     }
 }
 
+void PhysicsWorld::Stamp(btCollisionObject& obj, const ObjectRec& o) {
+    obj.setUserIndex((o.body ? kHasBody : 0) | (o.dynamic ? kDynamic : 0) | (o.trigger ? kTrigger : 0));
+    obj.setUserIndex2(o.body ? o.body->serial : 0);
+}
+
+namespace {
+int Group(const ObjectRec& o) {
+    return static_cast<int>(o.layerBits);
+}
+int Mask(const ObjectRec& o) {
+    return static_cast<int>(o.collideMask);
+}
+} // namespace
+
 void PhysicsWorld::ApplyMaterial(btCollisionObject& obj, const ColliderRec* rec) {
+    // The default surface is left to Bullet, which multiplies the two sides: sqrt(0.6) each gives
+    // the averaged 0.6. Colliders with a material combine in the contact-added callback.
+    bool custom = false;
+    if (auto* r = RecOf(&obj); r && r->kind == ObjectRec::Kind::Body) {
+        for (auto* s : r->body->solids)
+            custom = custom || MaterialOf(s);
+    } else {
+        custom = MaterialOf(rec) != nullptr;
+    }
     const PhysicsMaterial* m = MaterialOf(rec);
-    obj.setFriction(m ? m->dynamicFriction : 0.6f);
+    obj.setFriction(m ? m->dynamicFriction : kDefaultFriction);
     obj.setRestitution(m ? m->bounciness : 0.0f);
+    int flags = obj.getCollisionFlags();
+    obj.setCollisionFlags(custom ? flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK
+                                 : flags & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
 }
 
 void PhysicsWorld::BuildShape(ColliderRec& rec, const glm::vec3& scale) {
@@ -495,8 +561,12 @@ void PhysicsWorld::BuildShape(ColliderRec& rec, const glm::vec3& scale) {
     rec.shapeScale = scale;
     rec.meshArray.reset();
     switch (w.type) {
-    case ColliderShape::Box: rec.shape = std::make_unique<btBoxShape>(ToBt(w.halfExtents)); break;
-    case ColliderShape::Sphere: rec.shape = std::make_unique<btSphereShape>(w.radius); break;
+    case ColliderShape::Box:
+        rec.shape = std::make_unique<btBoxShape>(ToBt(w.halfExtents));
+        break;
+    case ColliderShape::Sphere:
+        rec.shape = std::make_unique<btSphereShape>(w.radius);
+        break;
     case ColliderShape::Capsule: {
         int a = static_cast<CapsuleCollider*>(rec.collider)->direction();
         float h = 2.0f * w.halfSegment;
@@ -516,11 +586,13 @@ void PhysicsWorld::BuildShape(ColliderRec& rec, const glm::vec3& scale) {
             glm::vec3 sv = v * scale;
             rec.meshVertices.insert(rec.meshVertices.end(), {sv.x, sv.y, sv.z});
         }
-        for (auto i : m->indices()) rec.meshIndices.push_back(static_cast<int>(i));
+        for (auto i : m->indices())
+            rec.meshIndices.push_back(static_cast<int>(i));
         if (rec.meshIndices.size() >= 3) {
             rec.meshArray = std::make_unique<btTriangleIndexVertexArray>(
-                static_cast<int>(rec.meshIndices.size() / 3), rec.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
-                static_cast<int>(m->vertices().size()), rec.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
+                static_cast<int>(rec.meshIndices.size() / 3), rec.meshIndices.data(),
+                3 * static_cast<int>(sizeof(int)), static_cast<int>(m->vertices().size()),
+                rec.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
             rec.shape = std::make_unique<btBvhTriangleMeshShape>(rec.meshArray.get(), true);
         } else {
             rec.shape = std::make_unique<btEmptyShape>();
@@ -532,7 +604,10 @@ void PhysicsWorld::BuildShape(ColliderRec& rec, const glm::vec3& scale) {
     rec.volume = ShapeVolume(w);
 }
 
-void PhysicsWorld::UpdateWorldShape(ColliderRec& rec) { rec.world = ComputeWorldShape(*rec.collider, rec.pose); }
+void PhysicsWorld::UpdateWorldShape(ColliderRec& rec) {
+    rec.world = ComputeWorldShape(*rec.collider, rec.pose);
+    rec.worldDirty = false;
+}
 
 void PhysicsWorld::AddObject(ColliderRec& rec) {
     bool trigger = rec.collider->isTrigger();
@@ -546,7 +621,7 @@ void PhysicsWorld::AddObject(ColliderRec& rec) {
     RefreshObjectBits(rec.objRec);
     o.setUserPointer(&rec.objRec);
     o.setCollisionShape(rec.shape.get());
-    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    int flags = 0;
     flags |= rec.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
@@ -564,7 +639,8 @@ void PhysicsWorld::AddObject(ColliderRec& rec) {
     o.setInterpolationWorldTransform(tr);
     rec.inWorld = false;
     if (rec.valid && !(rec.world.type == ColliderShape::Mesh && !rec.meshArray)) {
-        world_->addCollisionObject(&o, 1, -1);
+        Stamp(o, rec.objRec);
+        world_->addCollisionObject(&o, Group(rec.objRec), Mask(rec.objRec));
         rec.inWorld = true;
         if (!trigger && !rec.body) WakeAround(&o);
     }
@@ -582,7 +658,8 @@ void PhysicsWorld::RemoveObject(ColliderRec& rec) {
 
 void PhysicsWorld::AddBodyToWorld(BodyRec& b) {
     if (b.inWorld || !b.valid) return;
-    world_->addRigidBody(b.bt.get(), 1, -1);
+    Stamp(*b.bt, b.objRec);
+    world_->addRigidBody(b.bt.get(), Group(b.objRec), Mask(b.objRec));
     if (b.rb->isKinematic()) b.bt->forceActivationState(DISABLE_DEACTIVATION);
     b.inWorld = true;
 }
@@ -616,7 +693,8 @@ void PhysicsWorld::Refilter(btCollisionObject* obj) {
         auto* rec = RecOf(obj);
         if (!rec || !rec->body || !rec->body->inWorld) return;
         world_->removeRigidBody(body);
-        world_->addRigidBody(body, 1, -1);
+        Stamp(*body, *rec);
+        world_->addRigidBody(body, Group(*rec), Mask(*rec));
         if (rec->body->rb->isKinematic()) body->forceActivationState(DISABLE_DEACTIVATION);
         body->activate(true);
         return;
@@ -624,7 +702,8 @@ void PhysicsWorld::Refilter(btCollisionObject* obj) {
     auto* rec = RecOf(obj);
     if (!rec || !rec->collider || !rec->collider->inWorld) return;
     world_->removeCollisionObject(obj);
-    world_->addCollisionObject(obj, 1, -1);
+    Stamp(*obj, *rec);
+    world_->addCollisionObject(obj, Group(*rec), Mask(*rec));
     WakeAround(obj);
 }
 
@@ -632,19 +711,24 @@ btTransform PhysicsWorld::BodyTransformFor(const BodyRec& b, const Pose& pose) c
     return btTransform(ToBt(pose.rotation), ToBt(pose.position + pose.rotation * b.comLocal));
 }
 
-glm::quat PhysicsWorld::BodyRotation(const BodyRec& b) const { return ToGlm(b.bt->getWorldTransform().getRotation()); }
+glm::quat PhysicsWorld::BodyRotation(const BodyRec& b) const {
+    return ToGlm(b.bt->getWorldTransform().getRotation());
+}
 
 glm::vec3 PhysicsWorld::BodyPosition(const BodyRec& b) const {
     const btTransform& t = b.bt->getWorldTransform();
     return ToGlm(t.getOrigin()) - ToGlm(t.getRotation()) * b.comLocal;
 }
 
-btRigidBody* PhysicsWorld::BulletBody(const Rigidbody* rb) { return rb->rec_ ? rb->rec_->bt.get() : nullptr; }
+btRigidBody* PhysicsWorld::BulletBody(const Rigidbody* rb) {
+    return rb->rec_ ? rb->rec_->bt.get() : nullptr;
+}
 
 void PhysicsWorld::ApplyBodySettings(BodyRec& b) {
     btRigidBody& bt = *b.bt;
     const Rigidbody& rb = *b.rb;
-    int flags = bt.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    b.objRec.dynamic = !rb.isKinematic();
+    int flags = bt.getCollisionFlags();
     if (rb.isKinematic()) {
         bt.setMassProps(0.0f, btVector3(0, 0, 0));
         flags = (flags | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT;
@@ -668,9 +752,11 @@ void PhysicsWorld::ApplyBodySettings(BodyRec& b) {
     bt.setFlags(bt.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     auto c = rb.constraints();
     using RC = RigidbodyConstraints;
-    bt.setLinearFactor(btVector3(HasFlag(c, RC::FreezePositionX) ? 0 : 1, HasFlag(c, RC::FreezePositionY) ? 0 : 1,
+    bt.setLinearFactor(btVector3(HasFlag(c, RC::FreezePositionX) ? 0 : 1,
+                                 HasFlag(c, RC::FreezePositionY) ? 0 : 1,
                                  HasFlag(c, RC::FreezePositionZ) ? 0 : 1));
-    bt.setAngularFactor(btVector3(HasFlag(c, RC::FreezeRotationX) ? 0 : 1, HasFlag(c, RC::FreezeRotationY) ? 0 : 1,
+    bt.setAngularFactor(btVector3(HasFlag(c, RC::FreezeRotationX) ? 0 : 1,
+                                  HasFlag(c, RC::FreezeRotationY) ? 0 : 1,
                                   HasFlag(c, RC::FreezeRotationZ) ? 0 : 1));
     bt.setGravity(rb.useGravity() && !rb.isKinematic() ? ToBt(GlobalSettings().gravity) : btVector3(0, 0, 0));
     // A drag of d slows by 1 / (1 + d dt) per step; Bullet damps by (1 - k)^dt.
@@ -716,7 +802,8 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
         com /= total;
     } else if (!b.solids.empty()) {
         com = glm::vec3(0.0f);
-        for (auto* s : b.solids) com += s->relPosition;
+        for (auto* s : b.solids)
+            com += s->relPosition;
         com /= static_cast<float>(b.solids.size());
     }
     b.objRec.collider = nullptr;
@@ -734,7 +821,8 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
         b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
         for (std::size_t i = 0; i < b.solids.size(); ++i) {
             auto* s = b.solids[i];
-            b.compound->addChildShape(btTransform(ToBt(s->relRotation), ToBt(s->relPosition - com)), s->shape.get());
+            b.compound->addChildShape(btTransform(ToBt(s->relRotation), ToBt(s->relPosition - com)),
+                                      s->shape.get());
             s->childIndex = static_cast<int>(i);
         }
         shape = b.compound.get();
@@ -752,6 +840,7 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
 void PhysicsWorld::Attach(ColliderRec& rec, BodyRec* body) {
     rec.body = body;
     rec.childIndex = -1;
+    rec.trigger = rec.collider->isTrigger();
     if (!body || rec.collider->isTrigger()) {
         if (body) body->triggers.push_back(&rec);
         AddObject(rec);
@@ -771,7 +860,15 @@ void PhysicsWorld::Detach(ColliderRec& rec) {
 }
 
 void PhysicsWorld::ForgetPairsOf(std::uint64_t id) {
-    std::erase_if(pairs_, [id](auto& e) { return e.first.a == id || e.first.b == id; });
+    std::erase_if(pairs_, [id](const Pair& p) { return p.a == id || p.b == id; });
+}
+
+bool PhysicsWorld::HasPair(std::uint64_t a, std::uint64_t b) const {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair(a, b),
+                               [](const Pair& p, const std::pair<std::uint64_t, std::uint64_t>& k) {
+                                   return p.a != k.first ? p.a < k.first : p.b < k.second;
+                               });
+    return it != pairs_.end() && it->a == a && it->b == b;
 }
 
 void PhysicsWorld::AddCollider(Collider* c) {
@@ -786,7 +883,8 @@ void PhysicsWorld::AddCollider(Collider* c) {
     rec.pose = WorldPose(c->transform());
     rec.valid = Finite(rec.pose);
     if (!rec.valid)
-        Log::Warning("Collider on '" + c->gameObject()->name + "' has a transform that is not finite; it is left out",
+        Log::Warning("Collider on '" + c->gameObject()->name +
+                         "' has a transform that is not finite; it is left out",
                      c);
     BuildShape(rec, rec.valid ? rec.pose.scale : glm::vec3(1.0f));
     UpdateWorldShape(rec);
@@ -840,11 +938,15 @@ void PhysicsWorld::ColliderMaterialChanged(Collider* c) {
     ColliderRec* rec = c->rec_;
     if (!rec || !world_) return;
     ++rec->materialVersion;
-    const btCollisionObject* obj = rec->object ? rec->object.get() : rec->body ? rec->body->bt.get() : nullptr;
+    const btCollisionObject* obj = rec->object ? rec->object.get()
+                                   : rec->body ? rec->body->bt.get()
+                                               : nullptr;
     if (!obj) return;
     if (rec->object) ApplyMaterial(*rec->object, rec);
-    if (rec->body && rec->body->objRec.collider == rec) ApplyMaterial(*rec->body->bt, rec);
-    for (int i = 0, n = 0; i < n; ++i) {
+    if (rec->body && !rec->trigger && !rec->body->solids.empty())
+        ApplyMaterial(*rec->body->bt, rec->body->solids.front());
+    // Contacts already touching take the new surface too.
+    for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         if (m->getBody0() != obj && m->getBody1() != obj) continue;
         for (int p = 0; p < m->getNumContacts(); ++p) {
@@ -871,6 +973,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     b.bt->setSleepingThresholds(kSleepLinear, kSleepAngular);
     b.objRec.kind = ObjectRec::Kind::Body;
     b.objRec.body = &b;
+    b.serial = nextBodySerial_++;
     b.bt->setUserPointer(&b.objRec);
     rb->rec_ = &b;
     bodies_[rb] = std::move(owned);
@@ -892,7 +995,8 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
             b.solids.push_back(rec);
         }
     }
-    for (auto* t : b.triggers) t->objRec.body = &b;
+    for (auto* t : b.triggers)
+        t->objRec.body = &b;
     RebuildBody(b);
 }
 
@@ -995,7 +1099,7 @@ void PhysicsWorld::SetStandalonePose(ColliderRec& rec, const Pose& p) {
     if (solidStatic) WakeAround(rec.object.get());
     UpdateWorldShape(rec);
     btTransform tr = rec.world.type == ColliderShape::Mesh ? btTransform(ToBt(p.rotation), ToBt(p.position))
-                                                            : ShapeTransform(rec.world);
+                                                           : ShapeTransform(rec.world);
     rec.object->setWorldTransform(tr);
     rec.object->setInterpolationWorldTransform(tr);
     if (rec.inWorld) {
@@ -1013,18 +1117,6 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::PreStep(float dt) {
     const bool stepping = dt > 0.0f;
-    // A collider moved under another parent may belong to another body now.
-    for (std::size_t i = 0; i < colliderList_.size(); ++i) {
-        ColliderRec* rec = colliderList_[i];
-        const Transform* parent = rec->collider->transform()->parent();
-        if (parent == rec->parentSeen) continue;
-        rec->parentSeen = parent;
-        BodyRec* want = FindBodyFor(rec->collider, nullptr);
-        if (want == rec->body) continue;
-        ForgetPairsOf(rec->id);
-        Detach(*rec);
-        Attach(*rec, want);
-    }
 
     // Move requests of kinematic bodies land in their transforms first, so that their children
     // are carried along in this same step.
@@ -1046,9 +1138,10 @@ void PhysicsWorld::PreStep(float dt) {
         Pose p = WorldPose(t);
         if (!Finite(p)) {
             if (b->valid) {
-                Log::Warning("Rigidbody on '" + b->rb->gameObject()->name +
-                                 "' has a transform that is not finite; it is left out until it is finite again",
-                             b->rb);
+                Log::Warning(
+                    "Rigidbody on '" + b->rb->gameObject()->name +
+                        "' has a transform that is not finite; it is left out until it is finite again",
+                    b->rb);
                 RemoveBodyFromWorld(*b);
                 b->valid = false;
             }
@@ -1089,8 +1182,10 @@ void PhysicsWorld::PreStep(float dt) {
             if (b->inWorld) world_->updateSingleAabb(b->bt.get());
             b->pose = p;
             for (auto* s : b->solids) {
-                s->pose = s->collider->gameObject() == b->rb->gameObject() ? p : WorldPose(s->collider->transform());
-                UpdateWorldShape(*s);
+                s->pose = s->collider->gameObject() == b->rb->gameObject()
+                              ? p
+                              : WorldPose(s->collider->transform());
+                s->worldDirty = true;
             }
         }
         // Solid children on their own objects may have moved within the body.
@@ -1107,8 +1202,8 @@ void PhysicsWorld::PreStep(float dt) {
                 if (rel != s->relPosition || relRot != s->relRotation) {
                     s->relPosition = rel;
                     s->relRotation = relRot;
-                    b->compound->updateChildTransform(s->childIndex,
-                                                      btTransform(ToBt(relRot), ToBt(rel - b->comLocal)), true);
+                    b->compound->updateChildTransform(
+                        s->childIndex, btTransform(ToBt(relRot), ToBt(rel - b->comLocal)), true);
                 }
             }
         }
@@ -1116,8 +1211,21 @@ void PhysicsWorld::PreStep(float dt) {
         b->preStepVelocity = ToGlm(b->bt->getLinearVelocity());
     }
 
-    for (auto* rec : colliderList_) {
-        const int layer = rec->collider->gameObject()->layer() & 31;
+    for (std::size_t i = 0; i < colliderList_.size(); ++i) {
+        ColliderRec* rec = colliderList_[i];
+        GameObject* go = rec->collider->gameObject();
+        // A collider moved under another parent may belong to another body now.
+        const Transform* parent = go->transform()->parent();
+        if (parent != rec->parentSeen) {
+            rec->parentSeen = parent;
+            BodyRec* want = FindBodyFor(rec->collider, nullptr);
+            if (want != rec->body) {
+                ForgetPairsOf(rec->id);
+                Detach(*rec);
+                Attach(*rec, want);
+            }
+        }
+        const int layer = go->layer() & 31;
         if (layer != rec->layer) {
             rec->layer = layer;
             if (rec->object) {
@@ -1129,7 +1237,7 @@ void PhysicsWorld::PreStep(float dt) {
             }
         }
         if (!rec->object) continue;
-        Pose p = WorldPose(rec->collider->transform());
+        Pose p = WorldPose(go->transform());
         if (!(p == rec->pose) || !rec->valid) SetStandalonePose(*rec, p);
     }
 }
@@ -1142,10 +1250,11 @@ void PhysicsWorld::PostStep() {
         glm::vec3 pos = ToGlm(tr.getOrigin()) - q * b->comLocal;
         Transform* t = b->rb->transform();
         t->SetPositionAndRotation(pos, q);
-        b->pose = WorldPose(t);
+        b->pose = t->parent() ? WorldPose(t) : Pose{t->localPosition(), t->localRotation(), t->localScale()};
         for (auto* s : b->solids) {
-            s->pose = s->collider->gameObject() == b->rb->gameObject() ? b->pose : WorldPose(s->collider->transform());
-            UpdateWorldShape(*s);
+            s->pose = s->collider->gameObject() == b->rb->gameObject() ? b->pose
+                                                                       : WorldPose(s->collider->transform());
+            s->worldDirty = true;
         }
         for (auto* trig : b->triggers) {
             Pose tp = WorldPose(trig->collider->transform());
@@ -1180,7 +1289,8 @@ glm::vec3 PreStepVelocity(const ColliderRec& r) {
     return r.body->preStepVelocity;
 }
 
-void AddPoints(const btPersistentManifold& m, ColliderRec* c0, ColliderRec* c1, Collision& for0, Collision& for1) {
+void AddPoints(const btPersistentManifold& m, ColliderRec* c0, ColliderRec* c1, Collision& for0,
+               Collision& for1) {
     for (int i = 0; i < m.getNumContacts(); ++i) {
         const btManifoldPoint& p = m.getContactPoint(i);
         glm::vec3 point = (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB())) * 0.5f;
@@ -1194,22 +1304,33 @@ void AddPoints(const btPersistentManifold& m, ColliderRec* c0, ColliderRec* c1, 
 
 void Tell(Collider* self, Collider* other, ContactKind kind, const Collision* collision) {
     std::vector<Ref<Component>> comps;
-    for (auto& c : self->gameObject()->components()) comps.emplace_back(c.get());
+    for (auto& c : self->gameObject()->components())
+        comps.emplace_back(c.get());
     for (auto& r : comps) {
         Component* c = r.Get();
         if (!c || !c->HasAwoken()) continue;
         try {
             switch (kind) {
-            case ContactKind::TriggerEnter: c->OnTriggerEnter(other); break;
-            case ContactKind::TriggerStay: c->OnTriggerStay(other); break;
-            case ContactKind::TriggerExit: c->OnTriggerExit(other); break;
-            case ContactKind::CollisionEnter: c->OnCollisionEnter(*collision); break;
-            case ContactKind::CollisionExit: c->OnCollisionExit(*collision); break;
+            case ContactKind::TriggerEnter:
+                c->OnTriggerEnter(other);
+                break;
+            case ContactKind::TriggerStay:
+                c->OnTriggerStay(other);
+                break;
+            case ContactKind::TriggerExit:
+                c->OnTriggerExit(other);
+                break;
+            case ContactKind::CollisionEnter:
+                c->OnCollisionEnter(*collision);
+                break;
+            case ContactKind::CollisionExit:
+                c->OnCollisionExit(*collision);
+                break;
             }
         } catch (...) {
-            ReportCallbackException(kind == ContactKind::TriggerEnter    ? "OnTriggerEnter"
-                                    : kind == ContactKind::TriggerStay   ? "OnTriggerStay"
-                                    : kind == ContactKind::TriggerExit   ? "OnTriggerExit"
+            ReportCallbackException(kind == ContactKind::TriggerEnter     ? "OnTriggerEnter"
+                                    : kind == ContactKind::TriggerStay    ? "OnTriggerStay"
+                                    : kind == ContactKind::TriggerExit    ? "OnTriggerExit"
                                     : kind == ContactKind::CollisionEnter ? "OnCollisionEnter"
                                                                           : "OnCollisionExit");
         }
@@ -1226,82 +1347,96 @@ void PhysicsWorld::Step(float dt) {
     PostStep();
     ++stepIndex_;
 
-    // Pairs touching after this step.
-    std::vector<ContactEvent> enters, stays, exits;
-    std::unordered_map<PairKey, std::size_t, PairHash> freshIndex; // pair → its enter event
+    // Collider pairs touching after this step, merged with those of the last step.
+    touches_.clear();
     for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
-        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0) continue;
         const btManifoldPoint& p0 = m->getContactPoint(0);
         ColliderRec* c0 = Resolve(RecOf(m->getBody0()), p0.m_index0);
         ColliderRec* c1 = Resolve(RecOf(m->getBody1()), p0.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
-        const bool trigger = c0->collider->isTrigger() || c1->collider->isTrigger();
+        const bool trigger = c0->trigger || c1->trigger;
         if (trigger) {
             bool overlap = false;
-            for (int k = 0; k < m->getNumContacts() && !overlap; ++k) overlap = m->getContactPoint(k).getDistance() <= 0.0f;
+            for (int k = 0; k < m->getNumContacts() && !overlap; ++k)
+                overlap = m->getContactPoint(k).getDistance() <= 0.0f;
             if (!overlap) continue;
         }
         if (!LayersCollide(c0->layer, c1->layer)) continue;
         const bool swap = c1->id < c0->id;
-        ColliderRec* lo = swap ? c1 : c0;
-        ColliderRec* hi = swap ? c0 : c1;
-        PairKey key{lo->id, hi->id};
-        auto [it, inserted] = pairs_.try_emplace(key);
-        Pair& pair = it->second;
-        if (inserted) {
-            pair.a = lo->collider;
-            pair.b = hi->collider;
-            pair.trigger = trigger;
-            pair.seenStep = stepIndex_;
-            ContactEvent e{trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter, key.a, key.b, lo->collider,
-                           hi->collider, {}, {}};
-            if (!trigger) {
-                e.forA = Describe(*hi);
-                e.forB = Describe(*lo);
-                glm::vec3 rel = PreStepVelocity(*lo) - PreStepVelocity(*hi);
-                e.forA.relativeVelocity = rel;
-                e.forB.relativeVelocity = -rel;
-                AddPoints(*m, swap ? c1 : c0, swap ? c0 : c1, swap ? e.forB : e.forA, swap ? e.forA : e.forB);
-            }
-            freshIndex[key] = enters.size();
-            enters.push_back(std::move(e));
-        } else if (pair.seenStep != stepIndex_) {
-            pair.seenStep = stepIndex_;
-            if (pair.trigger) stays.push_back({ContactKind::TriggerStay, key.a, key.b, pair.a, pair.b, {}, {}});
-        } else if (!trigger) {
-            // Another manifold of a pair that began this step (a compound body): more points.
-            auto f = freshIndex.find(key);
-            if (f != freshIndex.end()) {
-                ContactEvent& e = enters[f->second];
-                AddPoints(*m, c0, c1, swap ? e.forB : e.forA, swap ? e.forA : e.forB);
-            }
-        }
+        touches_.push_back({swap ? c1->id : c0->id, swap ? c0->id : c1->id, swap ? c1 : c0, swap ? c0 : c1,
+                            trigger, swap, m});
     }
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.seenStep == stepIndex_) {
-            ++it;
-            continue;
-        }
-        Pair& p = it->second;
-        if (p.a && p.b) {
+    std::sort(touches_.begin(), touches_.end(),
+              [](const Touch& x, const Touch& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+
+    std::vector<ContactEvent> enters, stays, exits;
+    nextPairs_.clear();
+    auto less = [](std::uint64_t a1, std::uint64_t b1, std::uint64_t a2, std::uint64_t b2) {
+        return a1 != a2 ? a1 < a2 : b1 < b2;
+    };
+    std::size_t i = 0, j = 0;
+    while (i < touches_.size() || j < pairs_.size()) {
+        const bool takeOld =
+            i == touches_.size() ||
+            (j < pairs_.size() && less(pairs_[j].a, pairs_[j].b, touches_[i].a, touches_[i].b));
+        if (takeOld) {
+            // Touching last step, not now.
+            const Pair& p = pairs_[j++];
             ContactEvent e{p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit,
-                           it->first.a,
-                           it->first.b,
                            p.a,
                            p.b,
+                           p.ra->collider,
+                           p.rb->collider,
                            {},
                            {}};
-            if (!p.trigger && p.a->rec_ && p.b->rec_) {
-                e.forA = Describe(*p.b->rec_);
-                e.forB = Describe(*p.a->rec_);
+            if (!p.trigger) {
+                e.forA = Describe(*p.rb);
+                e.forB = Describe(*p.ra);
             }
             exits.push_back(std::move(e));
+            continue;
         }
-        it = pairs_.erase(it);
+        const Touch& t = touches_[i];
+        std::size_t last = i + 1; // further manifolds of the same pair (a compound body)
+        while (last < touches_.size() && touches_[last].a == t.a && touches_[last].b == t.b)
+            ++last;
+        const bool known = j < pairs_.size() && pairs_[j].a == t.a && pairs_[j].b == t.b;
+        if (known) {
+            const Pair& p = pairs_[j++];
+            nextPairs_.push_back(p);
+            if (p.trigger)
+                stays.push_back({ContactKind::TriggerStay, p.a, p.b, p.ra->collider, p.rb->collider, {}, {}});
+        } else {
+            nextPairs_.push_back({t.a, t.b, t.ra, t.rb, t.trigger});
+            ContactEvent e{t.trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter,
+                           t.a,
+                           t.b,
+                           t.ra->collider,
+                           t.rb->collider,
+                           {},
+                           {}};
+            if (!t.trigger) {
+                e.forA = Describe(*t.rb);
+                e.forB = Describe(*t.ra);
+                glm::vec3 rel = PreStepVelocity(*t.ra) - PreStepVelocity(*t.rb);
+                e.forA.relativeVelocity = rel;
+                e.forB.relativeVelocity = -rel;
+                for (std::size_t k = i; k < last; ++k) {
+                    const Touch& u = touches_[k];
+                    // The manifold's first body takes the first pair of arguments.
+                    if (u.swapped)
+                        AddPoints(*u.manifold, u.rb, u.ra, e.forB, e.forA);
+                    else
+                        AddPoints(*u.manifold, u.ra, u.rb, e.forA, e.forB);
+                }
+            }
+            enters.push_back(std::move(e));
+        }
+        i = last;
     }
-    std::sort(exits.begin(), exits.end(),
-              [](auto& x, auto& y) { return x.keyA != y.keyA ? x.keyA < y.keyA : x.keyB < y.keyB; });
+    pairs_.swap(nextPairs_);
     stepping_ = false;
 
     // Tell them. Callbacks may create, disable and destroy anything; a pair that an earlier
@@ -1311,16 +1446,19 @@ void PhysicsWorld::Step(float dt) {
             Collider* a = e.a.Get();
             Collider* b = e.b.Get();
             if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) return false;
-            return !needPair || pairs_.count(PairKey{e.keyA, e.keyB}) > 0;
+            return !needPair || HasPair(e.keyA, e.keyB);
         };
         if (!live()) return;
         Tell(e.a.Get(), e.b.Get(), e.kind, &e.forA);
         if (!live()) return;
         Tell(e.b.Get(), e.a.Get(), e.kind, &e.forB);
     };
-    for (auto& e : exits) deliver(e, false);
-    for (auto& e : enters) deliver(e, true);
-    for (auto& e : stays) deliver(e, true);
+    for (auto& e : exits)
+        deliver(e, false);
+    for (auto& e : enters)
+        deliver(e, true);
+    for (auto& e : stays)
+        deliver(e, true);
 }
 
 // ---- queries ----
@@ -1358,7 +1496,8 @@ bool Passes(const ColliderRec& c, int mask, bool hitTriggers) {
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int mask,
                            bool hitTriggers, RaycastHit* hit, std::vector<RaycastHit>* all) {
-    if (!world_ || !Finite(origin) || !Finite(dir) || std::isnan(maxDistance) || !(maxDistance > 0.0f)) return false;
+    if (!world_ || !Finite(origin) || !Finite(dir) || std::isnan(maxDistance) || !(maxDistance > 0.0f))
+        return false;
     const float len = glm::length(dir);
     if (!(len > 1e-12f)) return false;
     const glm::vec3 d = dir / len;
@@ -1367,7 +1506,8 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float 
     world_->rayTest(ToBt(origin), ToBt(origin + d * maxT), cands);
 
     std::vector<ColliderRec*> colliders;
-    for (auto* o : cands.found) CollidersOf(o, colliders);
+    for (auto* o : cands.found)
+        CollidersOf(o, colliders);
     std::sort(colliders.begin(), colliders.end(), [](auto* a, auto* b) { return a->id < b->id; });
     colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
 
@@ -1376,6 +1516,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float 
     best.distance = Mathf::Infinity;
     for (ColliderRec* c : colliders) {
         if (!Passes(*c, mask, hitTriggers)) continue;
+        if (c->worldDirty) UpdateWorldShape(*c);
         if (ContainsPoint(*c, origin)) continue; // rays from inside a collider never see it
         RayResult r;
         if (!RayShape(*c, origin, d, maxT, r)) continue;
@@ -1388,7 +1529,8 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float 
         if (h.distance < best.distance) best = h;
         any = true;
     }
-    if (all) std::stable_sort(all->begin(), all->end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+    if (all)
+        std::stable_sort(all->begin(), all->end(), [](auto& a, auto& b) { return a.distance < b.distance; });
     if (any && hit) *hit = best;
     return any;
 }
@@ -1406,11 +1548,15 @@ int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int mask,
     } cb;
     broadphase_->aabbTest(ToBt(center - glm::vec3(radius)), ToBt(center + glm::vec3(radius)), cb);
     std::vector<ColliderRec*> colliders;
-    for (auto* o : cb.found) CollidersOf(o, colliders);
+    for (auto* o : cb.found)
+        CollidersOf(o, colliders);
     std::sort(colliders.begin(), colliders.end(), [](auto* a, auto* b) { return a->id < b->id; });
     colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
-    for (ColliderRec* c : colliders)
-        if (Passes(*c, mask, hitTriggers) && SphereOverlaps(*c, center, radius)) out.push_back(c->collider);
+    for (ColliderRec* c : colliders) {
+        if (!Passes(*c, mask, hitTriggers)) continue;
+        if (c->worldDirty) UpdateWorldShape(*c);
+        if (SphereOverlaps(*c, center, radius)) out.push_back(c->collider);
+    }
     return static_cast<int>(out.size());
 }
 

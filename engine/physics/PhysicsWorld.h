@@ -56,8 +56,8 @@ struct WorldShape {
     glm::vec3 center{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 halfExtents{0.0f}; // box
-    float radius = 0.0f;          // sphere, capsule
-    float halfSegment = 0.0f;     // capsule: half the length between the caps' centres
+    float radius = 0.0f;         // sphere, capsule
+    float halfSegment = 0.0f;    // capsule: half the length between the caps' centres
     glm::vec3 axis{0.0f, 1.0f, 0.0f};
 };
 
@@ -75,14 +75,14 @@ struct ColliderRec {
     float volume = 0.0f;
 
     BodyRec* body = nullptr;
-    int childIndex = -1;                        // in the body's compound shape
-    std::unique_ptr<btCollisionObject> object;  // static colliders and triggers of bodies
+    int childIndex = -1;                       // in the body's compound shape
+    std::unique_ptr<btCollisionObject> object; // static colliders and triggers of bodies
     ObjectRec objRec;
     bool inWorld = false;
 
-    Pose pose;                  // the collider object's world pose, last synced
-    WorldShape world;           // the shape in world space, last synced
-    glm::vec3 relPosition{0.0f};  // shape centre in the body's frame (body colliders)
+    Pose pose;                   // the collider object's world pose, last synced
+    WorldShape world;            // the shape in world space, last synced
+    glm::vec3 relPosition{0.0f}; // shape centre in the body's frame (body colliders)
     glm::quat relRotation{1.0f, 0.0f, 0.0f, 0.0f};
     int layer = 0;
     bool trigger = false; // the collider's flag when it was attached
@@ -94,6 +94,7 @@ struct ColliderRec {
 
 struct BodyRec {
     Rigidbody* rb = nullptr;
+    int serial = 0; // tells the broadphase filter which objects belong to one body
     std::unique_ptr<btRigidBody> bt;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btCollisionShape> emptyShape;
@@ -129,8 +130,8 @@ public:
     void RemoveBody(Rigidbody* rb);
     void BodySettingsChanged(Rigidbody* rb); // mass, drag, gravity, constraints, detection
     void BodyKinematicChanged(Rigidbody* rb);
-    void TeleportBody(Rigidbody* rb);         // its transform was just written
-    void SettingsChanged();                  // gravity or the layer matrix
+    void TeleportBody(Rigidbody* rb); // its transform was just written
+    void SettingsChanged();           // gravity or the layer matrix
 
     // Queries (Physics.h).
     bool Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int mask, bool hitTriggers,
@@ -166,6 +167,7 @@ private:
     void ApplyBodySettings(BodyRec& b);
     void ApplyMaterial(btCollisionObject& obj, const ColliderRec* rec);
     void RefreshObjectBits(ObjectRec& o);
+    static void Stamp(btCollisionObject& obj, const ObjectRec& o);
     void AddObject(ColliderRec& rec);
     void RemoveObject(ColliderRec& rec);
     void AddBodyToWorld(BodyRec& b);
@@ -214,6 +216,7 @@ private:
     std::vector<Pair> nextPairs_;
     std::vector<Touch> touches_;
     std::uint64_t stepIndex_ = 0;
+    int nextBodySerial_ = 1;
     bool registered_ = false;
     bool stepping_ = false;
     friend struct ContactGather;

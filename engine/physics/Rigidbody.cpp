@@ -12,9 +12,15 @@ namespace {
 
 using physics_detail::PhysicsWorld;
 
-btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+btVector3 ToBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 bool Finite(const glm::quat& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
@@ -32,7 +38,9 @@ Rigidbody::~Rigidbody() {
         if (auto* w = PhysicsWorld::IfExists()) w->RemoveBody(this);
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().AddBody(this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Get().AddBody(this);
+}
 
 void Rigidbody::OnDisable() {
     if (auto* w = PhysicsWorld::IfExists()) w->RemoveBody(this);
@@ -83,7 +91,8 @@ void Rigidbody::SetConstraints(RigidbodyConstraints c) {
 }
 
 void Rigidbody::SetFreezeRotation(bool freeze) {
-    auto bits = static_cast<std::uint32_t>(constraints_) & ~static_cast<std::uint32_t>(RigidbodyConstraints::FreezeRotation);
+    auto bits = static_cast<std::uint32_t>(constraints_) &
+                ~static_cast<std::uint32_t>(RigidbodyConstraints::FreezeRotation);
     if (freeze) bits |= static_cast<std::uint32_t>(RigidbodyConstraints::FreezeRotation);
     SetConstraints(static_cast<RigidbodyConstraints>(bits));
 }
@@ -93,7 +102,9 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
     if (rec_) PhysicsWorld::Get().BodySettingsChanged(this);
 }
 
-glm::vec3 Rigidbody::velocity() const { return rec_ ? ToGlm(rec_->bt->getLinearVelocity()) : glm::vec3(0.0f); }
+glm::vec3 Rigidbody::velocity() const {
+    return rec_ ? ToGlm(rec_->bt->getLinearVelocity()) : glm::vec3(0.0f);
+}
 
 void Rigidbody::SetVelocity(const glm::vec3& v) {
     if (RefuseVector(this, "velocity", v) || !rec_ || isKinematic_) return;
@@ -161,26 +172,45 @@ void Rigidbody::AddForce(const glm::vec3& f, ForceMode mode) {
     if (RefuseVector(this, "force", f) || !rec_ || isKinematic_) return;
     btRigidBody& bt = *rec_->bt;
     switch (mode) {
-    case ForceMode::Force: bt.applyCentralForce(ToBt(f)); break;
-    case ForceMode::Acceleration: bt.applyCentralForce(ToBt(f * mass_)); break;
-    case ForceMode::Impulse: bt.applyCentralImpulse(ToBt(f)); break;
-    case ForceMode::VelocityChange: bt.applyCentralImpulse(ToBt(f * mass_)); break;
+    case ForceMode::Force:
+        bt.applyCentralForce(ToBt(f));
+        break;
+    case ForceMode::Acceleration:
+        bt.applyCentralForce(ToBt(f * mass_));
+        break;
+    case ForceMode::Impulse:
+        bt.applyCentralImpulse(ToBt(f));
+        break;
+    case ForceMode::VelocityChange:
+        bt.applyCentralImpulse(ToBt(f * mass_));
+        break;
     }
     bt.activate(true);
 }
 
-void Rigidbody::AddRelativeForce(const glm::vec3& f, ForceMode mode) { AddForce(rotation() * f, mode); }
+void Rigidbody::AddRelativeForce(const glm::vec3& f, ForceMode mode) {
+    AddForce(rotation() * f, mode);
+}
 
 void Rigidbody::AddForceAtPosition(const glm::vec3& f, const glm::vec3& position, ForceMode mode) {
-    if (RefuseVector(this, "force", f) || RefuseVector(this, "force position", position) || !rec_ || isKinematic_)
+    if (RefuseVector(this, "force", f) || RefuseVector(this, "force position", position) || !rec_ ||
+        isKinematic_)
         return;
     btRigidBody& bt = *rec_->bt;
     btVector3 rel = ToBt(position) - bt.getCenterOfMassPosition();
     switch (mode) {
-    case ForceMode::Force: bt.applyForce(ToBt(f), rel); break;
-    case ForceMode::Acceleration: bt.applyForce(ToBt(f * mass_), rel); break;
-    case ForceMode::Impulse: bt.applyImpulse(ToBt(f), rel); break;
-    case ForceMode::VelocityChange: bt.applyImpulse(ToBt(f * mass_), rel); break;
+    case ForceMode::Force:
+        bt.applyForce(ToBt(f), rel);
+        break;
+    case ForceMode::Acceleration:
+        bt.applyForce(ToBt(f * mass_), rel);
+        break;
+    case ForceMode::Impulse:
+        bt.applyImpulse(ToBt(f), rel);
+        break;
+    case ForceMode::VelocityChange:
+        bt.applyImpulse(ToBt(f * mass_), rel);
+        break;
     }
     bt.activate(true);
 }
@@ -189,14 +219,20 @@ void Rigidbody::AddTorque(const glm::vec3& t, ForceMode mode) {
     if (RefuseVector(this, "torque", t) || !rec_ || isKinematic_) return;
     btRigidBody& bt = *rec_->bt;
     switch (mode) {
-    case ForceMode::Force: bt.applyTorque(ToBt(t)); break;
+    case ForceMode::Force:
+        bt.applyTorque(ToBt(t));
+        break;
     case ForceMode::Acceleration: {
         btMatrix3x3 inv = bt.getInvInertiaTensorWorld();
         if (inv.determinant() != 0) bt.applyTorque(inv.inverse() * ToBt(t));
         break;
     }
-    case ForceMode::Impulse: bt.applyTorqueImpulse(ToBt(t)); break;
-    case ForceMode::VelocityChange: bt.setAngularVelocity(bt.getAngularVelocity() + ToBt(t) * bt.getAngularFactor()); break;
+    case ForceMode::Impulse:
+        bt.applyTorqueImpulse(ToBt(t));
+        break;
+    case ForceMode::VelocityChange:
+        bt.setAngularVelocity(bt.getAngularVelocity() + ToBt(t) * bt.getAngularFactor());
+        break;
     }
     bt.activate(true);
 }
@@ -204,8 +240,9 @@ void Rigidbody::AddTorque(const glm::vec3& t, ForceMode mode) {
 void Rigidbody::AddExplosionForce(float force, const glm::vec3& position, float radius, float upwardsModifier,
                                   ForceMode mode) {
     if (!std::isfinite(force) || !std::isfinite(radius) || !std::isfinite(upwardsModifier) || radius < 0.0f) {
-        Log::Error("Rigidbody explosion force needs finite values and a radius that is not negative; it is ignored",
-                   this);
+        Log::Error(
+            "Rigidbody explosion force needs finite values and a radius that is not negative; it is ignored",
+            this);
         return;
     }
     if (RefuseVector(this, "explosion position", position) || !rec_ || isKinematic_) return;
@@ -219,7 +256,9 @@ void Rigidbody::AddExplosionForce(float force, const glm::vec3& position, float 
     AddForce(dir * (force * falloff), mode);
 }
 
-bool Rigidbody::IsSleeping() const { return rec_ && !rec_->bt->isActive(); }
+bool Rigidbody::IsSleeping() const {
+    return rec_ && !rec_->bt->isActive();
+}
 
 void Rigidbody::WakeUp() {
     if (rec_) rec_->bt->activate(true);

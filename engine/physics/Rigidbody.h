@@ -44,7 +44,12 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 // Kept for the game's settings; transforms are written once per physics step.
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
 // Continuous modes sweep fast bodies between steps so they do not pass through thin walls.
-enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+enum class CollisionDetectionMode {
+    Discrete = 0,
+    Continuous = 1,
+    ContinuousDynamic = 2,
+    ContinuousSpeculative = 3
+};
 
 // A simulated body. The colliders on its object and on children without a body of their own
 // make up its shape. A dynamic body is moved by the world and its transform is written after
@@ -52,6 +57,7 @@ enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDyna
 // kinematic and collider children. Writing the transform of either teleports it at the next step.
 class Rigidbody : public Component {
 public:
+    Rigidbody() { SetFramePhases(0); } // no per-frame steps: the physics module drives it
     ~Rigidbody() override;
 
     float mass() const { return mass_; }
@@ -95,7 +101,8 @@ public:
 
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position,
+                            ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
     // A push away from `position` (lowered by `upwardsModifier`, which lifts what it throws),
     // falling off linearly to nothing at `radius` (radius 0: full strength everywhere).

@@ -1,5 +1,7 @@
 #include "Player/PlayerData.h"
 
+#include "Inventory/InventoryPresenter.h"
+
 #include "engine/storage/PlayerPrefs.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void PlayerData::Awake() {
     handObject_ = handObject;
     playerCollider_ = playerCollider;
     playerCamera_ = playerCamera;
+    playerVisualsRotator_ = playerVisualsRotator;
+    inventoryPresenter_ = inventoryPresenter;
 }
 
 } // namespace game

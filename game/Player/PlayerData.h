@@ -2,10 +2,13 @@
 
 #include "Dravik/TransformRef.h"
 #include "Player/PlayerCollider.h"
+#include "Player/PlayerVisualsRotator.h"
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 
 namespace game {
+
+class InventoryPresenter;
 
 // The scene-wide locator of the player's parts. At creation the last created copy stores
 // itself and copies its designer-set references into the statics; nothing clears them, so
@@ -17,12 +20,18 @@ public:
     engine::Ref<engine::GameObject> handObject;
     engine::Ref<::game::PlayerCollider> playerCollider;
     engine::Ref<engine::Camera> playerCamera;
+    // The model rotator, voted off by the driver seat.
+    engine::Ref<::game::PlayerVisualsRotator> playerVisualsRotator;
+    // The player's inventory: world items picked up, class bonuses and rewards add to it.
+    engine::Ref<::game::InventoryPresenter> inventoryPresenter;
 
     static PlayerData* Instance() { return instance_.Get(); }
     static engine::Transform* PlayerTransform() { return playerTransform_.Get(); }
     static engine::GameObject* HandObject() { return handObject_.Get(); }
     static ::game::PlayerCollider* PlayerCollider() { return playerCollider_.Get(); }
     static engine::Camera* PlayerCamera() { return playerCamera_.Get(); }
+    static ::game::PlayerVisualsRotator* PlayerVisualsRotator() { return playerVisualsRotator_.Get(); }
+    static ::game::InventoryPresenter* InventoryPresenter() { return inventoryPresenter_.Get(); }
 
     // The stored preference "hasGameStarted" (0 when absent).
     static int HasGameStarted();
@@ -36,6 +45,8 @@ private:
     static inline engine::Ref<engine::GameObject> handObject_;
     static inline engine::Ref<::game::PlayerCollider> playerCollider_;
     static inline engine::Ref<engine::Camera> playerCamera_;
+    static inline engine::Ref<::game::PlayerVisualsRotator> playerVisualsRotator_;
+    static inline engine::Ref<::game::InventoryPresenter> inventoryPresenter_;
 };
 
 } // namespace game

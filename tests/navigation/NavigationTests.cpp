@@ -1,5 +1,5 @@
 #include "SceneFixture.h"
-
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
@@ -43,7 +43,8 @@ protected:
     }
     // Frames until the agent stops having a path (or the time runs out).
     void WalkUntilArrived(NavMeshAgent* a, float seconds) {
-        for (float t = 0; t < seconds && (a->hasPath() || a->pathPending()); t += 1.0f / 60) Frame();
+        for (float t = 0; t < seconds && (a->hasPath() || a->pathPending()); t += 1.0f / 60)
+            Frame();
     }
     static float Flat(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec3(a.x - b.x, 0, a.z - b.z)); }
 };
@@ -76,6 +77,26 @@ TEST_F(NavigationTest, SamplePositionFindsTheNearestPointWithinTheDistance) {
         EXPECT_NEAR(hit.distance, glm::length(hit.position - c.from), 1e-3f);
     }
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0.5f, 0}, hit, 2.0f, 0)) << "no area in the mask";
+}
+
+TEST_F(NavigationTest, NothingInsideAClosedBoxIsWalkable) {
+    Ground({0, 0, 0}, {20, 1, 20});
+    Obstacle({5, 3, 5}, {6, 6, 6})->transform()->SetRotation(Quat::Euler(0, 30, 0)); // a house
+    NavMesh::AddRegionNow(Bounds({0, 0, 0}, {20, 10, 20}));
+    // From the middle of its floor, the nearest walkable point is outside its walls.
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({5, 0, 5}, hit, 5.0f));
+    glm::vec3 local = glm::inverse(Quat::Euler(0, 30, 0)) * (hit.position - glm::vec3(5, 0, 5));
+    EXPECT_TRUE(std::fabs(local.x) > 3.0f || std::fabs(local.z) > 3.0f) << local.x << ", " << local.z;
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 5}, hit, 2.0f));
+
+    // A tilted box is a ramp: walkable all along its slope.
+    FrameLoop::Reset();
+    Ground({0, 0, 0}, {20, 1, 20});
+    Obstacle({0, 0, 0}, {4, 0.4f, 12})->transform()->SetRotation(Quat::Euler(-15, 0, 0));
+    NavMesh::AddRegionNow(Bounds({0, 0, 0}, {20, 10, 20}));
+    ASSERT_TRUE(NavMesh::SamplePosition({0, 1.2f, 3.5f}, hit, 0.5f));
+    EXPECT_GT(hit.position.y, 0.9f) << "on the ramp, not the ground under it";
 }
 
 TEST_F(NavigationTest, AgentWalksAroundABoxToItsGoal) {

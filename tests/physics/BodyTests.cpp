@@ -1,5 +1,4 @@
 #include "PhysicsTestSupport.h"
-
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -19,9 +18,9 @@ TEST_F(BodyTest, ForceModesChangeVelocityAsDocumented) {
         ForceMode mode;
         float afterCall, afterStep; // velocity along x for a push of 10 on a 2 kg body
     };
-    for (const Case& c : {Case{ForceMode::Force, 0.0f, 10 * 0.02f / 2}, Case{ForceMode::Acceleration, 0.0f, 10 * 0.02f},
-                          Case{ForceMode::Impulse, 10.0f / 2, 10.0f / 2},
-                          Case{ForceMode::VelocityChange, 10.0f, 10.0f}}) {
+    for (const Case& c :
+         {Case{ForceMode::Force, 0.0f, 10 * 0.02f / 2}, Case{ForceMode::Acceleration, 0.0f, 10 * 0.02f},
+          Case{ForceMode::Impulse, 10.0f / 2, 10.0f / 2}, Case{ForceMode::VelocityChange, 10.0f, 10.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         FrameLoop::Reset();
         auto* rb = Ball("Ball", {0, 0, 0}, 0.5f, Body::Dynamic)->GetComponent<Rigidbody>();
@@ -33,6 +32,24 @@ TEST_F(BodyTest, ForceModesChangeVelocityAsDocumented) {
         EXPECT_NEAR(rb->velocity().x, c.afterStep, 1e-4f);
         Steps(1); // a force acts over one step only
         EXPECT_NEAR(rb->velocity().x, c.afterStep, 1e-4f);
+    }
+}
+
+TEST_F(BodyTest, ContinuousDetectionStopsFastBulletsAtThinWalls) {
+    for (auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::ContinuousDynamic}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        FrameLoop::Reset();
+        log.clear();
+        Record(Box("Wall", {0, 0, 9}, {4, 4, 0.1f})); // between two of its 2 m steps
+        auto* bullet = Ball("Bullet", {0, 0, 0}, 0.05f, Body::Dynamic);
+        auto* rb = bullet->GetComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->SetCollisionDetectionMode(mode);
+        rb->AddForce({0, 0, 100}, ForceMode::VelocityChange); // 2 m per step
+        Steps(10);
+        const bool stopped = bullet->transform()->position().z < 9.0f;
+        EXPECT_EQ(stopped, mode != CollisionDetectionMode::Discrete) << bullet->transform()->position().z;
+        EXPECT_EQ(!log.empty(), stopped) << "the wall hears the hit";
     }
 }
 
@@ -92,7 +109,8 @@ TEST_F(BodyTest, MaterialsCombineAndASwapReachesContactsAlreadyTouching) {
     Rigidbody* slick = slider("Slick", 0, &ice);
     Rigidbody* swapped = slider("Swapped", 5, nullptr);
     Steps(5); // settle onto the ground
-    for (auto* rb : {rough, slick, swapped}) rb->SetVelocity({0, 0, 5});
+    for (auto* rb : {rough, slick, swapped})
+        rb->SetVelocity({0, 0, 5});
     Steps(5);
     swapped->GetComponent<Collider>()->SetMaterial(&ice); // as the player does when facing an obstacle
     Steps(45);
@@ -165,7 +183,8 @@ TEST_F(BodyTest, ExplosionForcePushesAwayWithFalloff) {
     Rigidbody* far = ball("Far", {-6, 0, 0});
     Rigidbody* out = ball("Out", {12, 0, 0});
     Rigidbody* lifted = ball("Lifted", {0, 0, 5});
-    for (auto* rb : {near, far, out}) rb->AddExplosionForce(100, {0, 0, 0}, 10, 0, ForceMode::Impulse);
+    for (auto* rb : {near, far, out})
+        rb->AddExplosionForce(100, {0, 0, 0}, 10, 0, ForceMode::Impulse);
     lifted->AddExplosionForce(100, {0, 0, 0}, 10, 2, ForceMode::Impulse);
     EXPECT_NEAR(near->velocity().x, 100 * (1 - 2.0f / 10), 1e-3f);
     EXPECT_NEAR(far->velocity().x, -100 * (1 - 6.0f / 10), 1e-3f);
@@ -191,16 +210,30 @@ TEST_F(BodyTest, BadInputIsRefusedWithALogLine) {
         std::function<bool()> unchanged;
     };
     const std::vector<Case> cases = {
-        {"box size NaN", [&] { box->SetSize({nan, 1, 1}); }, [&] { return box->size() == glm::vec3(1.0f); }},
-        {"box size negative", [&] { box->SetSize({1, -1, 1}); }, [&] { return box->size() == glm::vec3(1.0f); }},
-        {"sphere radius negative", [&] { sphere->SetRadius(-0.5f); }, [&] { return sphere->radius() == 0.5f; }},
+        {"box size NaN",
+         [&] {
+             box->SetSize({nan, 1, 1});
+         },
+         [&] { return box->size() == glm::vec3(1.0f); }},
+        {"box size negative",
+         [&] {
+             box->SetSize({1, -1, 1});
+         },
+         [&] { return box->size() == glm::vec3(1.0f); }},
+        {"sphere radius negative", [&] { sphere->SetRadius(-0.5f); },
+         [&] { return sphere->radius() == 0.5f; }},
         {"sphere radius infinite", [&] { sphere->SetRadius(inf); }, [&] { return sphere->radius() == 0.5f; }},
-        {"capsule radius negative", [&] { capsule->SetRadius(-1.0f); }, [&] { return capsule->radius() == 0.5f; }},
+        {"capsule radius negative", [&] { capsule->SetRadius(-1.0f); },
+         [&] { return capsule->radius() == 0.5f; }},
         {"capsule height NaN", [&] { capsule->SetHeight(nan); }, [&] { return capsule->height() == 2.0f; }},
         {"mass negative", [&] { rb->SetMass(-1.0f); }, [&] { return rb->mass() == 1.0f; }},
         {"mass zero", [&] { rb->SetMass(0.0f); }, [&] { return rb->mass() == 1.0f; }},
         {"mass NaN", [&] { rb->SetMass(nan); }, [&] { return rb->mass() == 1.0f; }},
-        {"velocity NaN", [&] { rb->SetVelocity({nan, 0, 0}); }, [&] { return rb->velocity() == glm::vec3(0.0f); }},
+        {"velocity NaN",
+         [&] {
+             rb->SetVelocity({nan, 0, 0});
+         },
+         [&] { return rb->velocity() == glm::vec3(0.0f); }},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

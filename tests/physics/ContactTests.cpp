@@ -1,5 +1,4 @@
 #include "PhysicsTestSupport.h"
-
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -54,11 +53,21 @@ TEST_F(ContactTest, DisablingDeactivatingOrDestroyingEndsPairsWithoutExit) {
         log.clear();
 
         switch (action) {
-        case Action::DisableVisitor: visitor->GetComponent<Collider>()->SetEnabled(false); break;
-        case Action::DeactivateVisitor: visitor->SetActive(false); break;
-        case Action::DestroyVisitor: Object::Destroy(visitor); break;
-        case Action::DisableZone: zone->GetComponent<Collider>()->SetEnabled(false); break;
-        case Action::DeactivateZone: zone->SetActive(false); break;
+        case Action::DisableVisitor:
+            visitor->GetComponent<Collider>()->SetEnabled(false);
+            break;
+        case Action::DeactivateVisitor:
+            visitor->SetActive(false);
+            break;
+        case Action::DestroyVisitor:
+            Object::Destroy(visitor);
+            break;
+        case Action::DisableZone:
+            zone->GetComponent<Collider>()->SetEnabled(false);
+            break;
+        case Action::DeactivateZone:
+            zone->SetActive(false);
+            break;
         }
         Steps(3);
         EXPECT_EQ(Joined(), "");
@@ -179,12 +188,15 @@ public:
 TEST_F(ContactTest, CallbacksMayCreateAndDestroyBodiesAndColliders) {
     auto* zone = Box("Zone", {0, 0, 0}, {4, 4, 4}, Body::None, true);
     auto* replacer = zone->AddComponent<Replacer>();
-    for (int i = 0; i < 3; ++i) Record(Ball("V" + std::to_string(i), {static_cast<float>(i) - 1.0f, 0, 0}, 0.25f, Body::Kinematic));
+    for (int i = 0; i < 3; ++i)
+        Record(Ball("V" + std::to_string(i), {static_cast<float>(i) - 1.0f, 0, 0}, 0.25f, Body::Kinematic));
     Record(zone);
     Steps(1);
     EXPECT_EQ(replacer->visitors, 3);
     Steps(60);
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& l) { return l.find("Exit(V") != std::string::npos; }), 0);
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(), [](auto& l) { return l.find("Exit(V") != std::string::npos; }),
+        0);
     // The visitors are gone; the fresh balls fell into the zone, each raising its own entry.
     EXPECT_EQ(Physics::colliderCount(), 1 + 3);
     EXPECT_EQ(replacer->fresh, 3);
@@ -192,17 +204,18 @@ TEST_F(ContactTest, CallbacksMayCreateAndDestroyBodiesAndColliders) {
 
 TEST_F(ContactTest, LayerMatrixDecidesWhatTouches) {
     const int items = LayerMask::NameToLayer("Items"), player = LayerMask::NameToLayer("Player");
-    const int ignorePlayer = LayerMask::NameToLayer("Ignore Player"), ground = LayerMask::NameToLayer("Ground");
+    const int ignorePlayer = LayerMask::NameToLayer("Ignore Player"),
+              ground = LayerMask::NameToLayer("Ground");
     struct Case {
         const char* name;
         int ballLayer, groundLayer;
         bool ignoreDefaultGround;
         bool lands;
     };
-    for (const Case& c : {Case{"default pair", 0, 0, false, true},
-                          Case{"ignored by the matrix", 0, ground, true, false},
-                          Case{"Ignore Player never touches Player", ignorePlayer, player, false, false},
-                          Case{"Items touch Player", items, player, false, true}}) {
+    for (const Case& c :
+         {Case{"default pair", 0, 0, false, true}, Case{"ignored by the matrix", 0, ground, true, false},
+          Case{"Ignore Player never touches Player", ignorePlayer, player, false, false},
+          Case{"Items touch Player", items, player, false, true}}) {
         SCOPED_TRACE(c.name);
         FrameLoop::Reset();
         Physics::ResetSettings();

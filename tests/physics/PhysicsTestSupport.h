@@ -1,7 +1,6 @@
 #pragma once
 
 #include "SceneFixture.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 
@@ -62,8 +61,8 @@ protected:
         return rb;
     }
 
-    GameObject* Box(const std::string& name, glm::vec3 pos, glm::vec3 size = glm::vec3(1.0f), Body body = Body::None,
-                    bool trigger = false) {
+    GameObject* Box(const std::string& name, glm::vec3 pos, glm::vec3 size = glm::vec3(1.0f),
+                    Body body = Body::None, bool trigger = false) {
         auto* go = Make(name);
         go->transform()->SetPosition(pos);
         AddBody(go, body);
@@ -85,9 +84,7 @@ protected:
     }
 
     // A wide static slab whose top is at y = 0.
-    GameObject* Ground(const std::string& name = "Ground") {
-        return Box(name, {0, -0.5f, 0}, {40, 1, 40});
-    }
+    GameObject* Ground(const std::string& name = "Ground") { return Box(name, {0, -0.5f, 0}, {40, 1, 40}); }
 
     ContactRecorder* Record(GameObject* go) {
         auto* r = go->AddComponent<ContactRecorder>();
@@ -97,7 +94,8 @@ protected:
 
     std::string Joined() const {
         std::string s;
-        for (auto& l : log) s += (s.empty() ? "" : " ") + l;
+        for (auto& l : log)
+            s += (s.empty() ? "" : " ") + l;
         return s;
     }
 };

@@ -1,5 +1,4 @@
 #include "PhysicsTestSupport.h"
-
 #include "engine/core/FrameLoop.h"
 #include "engine/core/MathUtil.h"
 
@@ -103,7 +102,8 @@ TEST_F(QueryTest, LayerMasksAndTriggersFilterQueries) {
     Physics::SetQueriesHitTriggers(false);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.gameObject(), crate);
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, Physics::AllLayers, QueryTriggerInteraction::Collide));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, Physics::AllLayers,
+                                 QueryTriggerInteraction::Collide));
     EXPECT_EQ(hit.gameObject(), zone);
     // The default ray layers leave out "Ignore Raycast"; a new layer counts at the next query.
     EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}).size(), 2u);
@@ -116,7 +116,8 @@ TEST_F(QueryTest, LayerMasksAndTriggersFilterQueries) {
 
 TEST_F(QueryTest, SphereOverlapFillsTheBufferSkippingInactiveAndDisabled) {
     std::vector<GameObject*> inRange;
-    for (int i = 0; i < 4; ++i) inRange.push_back(Ball("B" + std::to_string(i), {static_cast<float>(i) * 0.5f, 0, 0}, 0.2f));
+    for (int i = 0; i < 4; ++i)
+        inRange.push_back(Ball("B" + std::to_string(i), {static_cast<float>(i) * 0.5f, 0, 0}, 0.2f));
     auto* inactive = Ball("Inactive", {0, 0.5f, 0}, 0.2f);
     inactive->SetActive(false);
     auto* disabled = Ball("Disabled", {0, -0.5f, 0}, 0.2f);
@@ -127,7 +128,8 @@ TEST_F(QueryTest, SphereOverlapFillsTheBufferSkippingInactiveAndDisabled) {
     std::vector<Collider*> buffer(10, nullptr);
     int n = Physics::OverlapSphereNonAlloc({0, 0, 0}, 2.0f, buffer);
     ASSERT_EQ(n, 5);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(buffer[static_cast<std::size_t>(i)]->gameObject(), inRange[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(buffer[static_cast<std::size_t>(i)]->gameObject(), inRange[static_cast<std::size_t>(i)]);
     EXPECT_EQ(buffer[4]->gameObject()->name, "Edge");
 
     std::vector<Collider*> small(2, nullptr);

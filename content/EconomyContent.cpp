@@ -1,0 +1,262 @@
+#include "EconomyContent.h"
+
+#include "BondObject.h"
+#include "Dravik/InteractionSystem/Interactive.h"
+#include "Dravik/Wallet/BondsWallet.h"
+#include "Dravik/Wallet/BondsWalletUI.h"
+#include "Dravik/Wallet/MoneyWallet.h"
+#include "Dravik/Wallet/MoneyWalletUI.h"
+#include "Items/ItemConfig.h"
+#include "MoneySack.h"
+#include "PlayerStatsManager.h"
+#include "SellTrigger.h"
+#include "Store/StoreItem.h"
+#include "TradingTable.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+
+namespace {
+
+const Color kCounterWood{0.45f, 0.3f, 0.17f};
+const Color kDarkWood{0.3f, 0.2f, 0.12f};
+const Color kBrass{0.85f, 0.7f, 0.3f};
+const Color kSackCloth{0.62f, 0.5f, 0.3f};
+const Color kBondPaper{0.55f, 0.72f, 0.5f};
+
+// Where the ground's top is in the "Game" scene.
+constexpr float kGroundTop = 0.5f;
+
+int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
+
+GameObject* Part(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position, glm::vec3 scale,
+                 Color color, bool solid) {
+    GameObject* go = engine::CreatePrimitive(mesh, name, parent.transform());
+    go->transform()->SetLocalPosition(position);
+    go->transform()->SetLocalScale(scale);
+    go->GetComponent<engine::MeshRenderer>()->material()->color = color;
+    go->SetLayer(parent.layer());
+    if (solid) go->AddComponent<engine::BoxCollider>();
+    return go;
+}
+
+engine::TextMeshPro* WorldText(GameObject& parent, const char* name, glm::vec3 position, float size,
+                               const std::string& text) {
+    GameObject* go = GameObject::Create(name, parent.transform());
+    go->transform()->SetLocalPosition(position);
+    auto* label = go->AddComponent<engine::TextMeshPro>();
+    label->fontSize = size;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->text = text;
+    return label;
+}
+
+engine::AudioClip* Chime(const char* name, float from, float to, float length) {
+    engine::SynthSettings s;
+    s.Wave = "triangle";
+    s.Frequency = from;
+    s.EndFrequency = to;
+    s.Length = length;
+    s.Volume = 0.45f;
+    s.Release = length * 0.6f;
+    return engine::AudioClip::Synthesize(name, s);
+}
+
+// ---- Money sack ----
+
+void BuildMoneySack(GameObject& root) {
+    root.name = kMoneySackTemplate;
+    root.SetLayer(Layer("Interactable"));
+    // The collider on the root, so the view ray finds the sack's interaction there. No body: it
+    // stays on its stand and never wanders into a sell zone.
+    root.AddComponent<engine::BoxCollider>()->SetSize({0.34f, 0.36f, 0.34f});
+    auto* sack = root.AddComponent<game::MoneySack>();
+    sack->interactionType = game::InteractionType::SingleClick;
+    Part(root, "Sack", PrimitiveType::Sphere, {0.0f, 0.0f, 0.0f}, {0.34f, 0.32f, 0.34f}, kSackCloth, false);
+    Part(root, "Knot", PrimitiveType::Sphere, {0.0f, 0.18f, 0.0f}, {0.1f, 0.1f, 0.1f}, kDarkWood, false);
+    sack->moneyText = WorldText(root, "Amount", {0.0f, 0.45f, 0.0f}, 2.2f, "$0");
+}
+
+// ---- Trading table ----
+
+void BuildTradingTable(GameObject& root) {
+    root.name = kTradingTableTemplate;
+    auto* table = root.AddComponent<game::TradingTable>();
+
+    // The counter: 1.8 m wide, top at 0.9 m.
+    Part(root, "Counter Top", PrimitiveType::Cube, {0.0f, 0.875f, 0.0f}, {1.8f, 0.05f, 0.9f}, kCounterWood, true);
+    Part(root, "Counter Body", PrimitiveType::Cube, {0.0f, 0.425f, -0.1f}, {1.7f, 0.85f, 0.6f}, kDarkWood, true);
+    Part(root, "Brass Tray", PrimitiveType::Cube, {0.0f, 0.905f, 0.05f}, {1.3f, 0.01f, 0.6f}, kBrass, false);
+    WorldText(root, "Sign", {0.0f, 1.9f, -0.3f}, 3.0f, "SELL HERE");
+
+    // The sell zone: just above the top, so whatever is put or dropped on the counter enters it.
+    // It is on "Ignore Raycast" so the view ray passes through to what lies inside.
+    GameObject* zoneObject = GameObject::Create("Sell Zone", root.transform());
+    zoneObject->transform()->SetLocalPosition({0.0f, 1.2f, 0.0f});
+    zoneObject->SetLayer(Layer("Ignore Raycast"));
+    auto* box = zoneObject->AddComponent<engine::BoxCollider>();
+    box->SetSize({1.7f, 0.6f, 0.85f});
+    box->SetIsTrigger(true);
+    auto* zone = zoneObject->AddComponent<game::SellTrigger>();
+    zone->tradingTable = table;
+    table->sellTrigger = zone;
+
+    // The pay stand at the counter's right, clear of the zone, so the sack is easy to point at.
+    Part(root, "Pay Stand", PrimitiveType::Cube, {1.35f, 0.4f, 0.1f}, {0.6f, 0.8f, 0.6f}, kCounterWood, true);
+    GameObject* spawn = GameObject::Create("Sack Spawn Point", root.transform());
+    spawn->transform()->SetLocalPosition({1.35f, 0.98f, 0.1f});
+    table->sackSpawnPoint = spawn->transform();
+    table->moneySackPrefab = kMoneySackTemplate;
+
+    auto* chime = root.AddComponent<engine::AudioSource>();
+    chime->playOnAwake = false;
+    chime->spatialBlend = 1.0f;
+    chime->minDistance = 3.0f;
+    chime->clip = Chime("sale_chime", 1320.0f, 1760.0f, 0.35f);
+    table->audioSource = chime;
+}
+
+// ---- Bonds ----
+
+void BuildBonds(GameObject& root) {
+    root.name = kBondsTemplate;
+    root.SetLayer(Layer("Interactable"));
+    root.AddComponent<engine::BoxCollider>()->SetSize({0.28f, 0.08f, 0.18f});
+    auto* interactive = root.AddComponent<game::Interactive>();
+    interactive->interactionType = game::InteractionType::SingleClick;
+    Part(root, "Bundle", PrimitiveType::Cube, {0.0f, 0.0f, 0.0f}, {0.26f, 0.06f, 0.16f}, kBondPaper, false);
+    Part(root, "Band", PrimitiveType::Cube, {0.0f, 0.0f, 0.0f}, {0.04f, 0.065f, 0.165f}, kBrass, false);
+    auto* bond = root.AddComponent<game::BondObject>();
+    bond->interactive = interactive;
+    bond->bondOnPickUp = 5;
+    bond->destroyParent = &root;
+}
+
+// ---- Store shelves ----
+
+// A cabinet with a sample of the goods on top. Bought items appear in front of it at knee height
+// and are pushed toward the customer and up.
+void BuildStoreShelf(GameObject& root, const char* kindPath, PrimitiveType sampleShape, glm::vec3 sampleSize,
+                     Color sampleColor) {
+    root.SetLayer(Layer("Interactable"));
+    Part(root, "Cabinet", PrimitiveType::Cube, {0.0f, 0.5f, 0.0f}, {0.9f, 1.0f, 0.5f}, kCounterWood, false);
+    Part(root, "Goods", sampleShape, {0.0f, 1.0f + sampleSize.y * 0.5f, 0.0f}, sampleSize, sampleColor, false);
+    // One box over cabinet and goods on the root: what the customer points at.
+    auto* box = root.AddComponent<engine::BoxCollider>();
+    box->SetCenter({0.0f, (1.0f + sampleSize.y) * 0.5f, 0.0f});
+    box->SetSize({0.9f, 1.0f + sampleSize.y, 0.5f});
+
+    auto* interactive = root.AddComponent<game::Interactive>();
+    interactive->interactionType = game::InteractionType::SingleClick;
+    auto* shelf = root.AddComponent<game::StoreItem>();
+    shelf->interactive = interactive;
+    shelf->itemConfig = engine::Resources::Load<game::ItemConfig>(kindPath);
+    GameObject* spawn = GameObject::Create("Spawn Point", root.transform());
+    spawn->transform()->SetLocalPosition({0.0f, 0.5f, 0.55f});
+    shelf->spawnpoint = spawn->transform();
+    shelf->priceText = WorldText(root, "Price", {0.0f, 1.35f + sampleSize.y, 0.0f}, 2.4f, "");
+}
+
+// ---- Balance texts ----
+
+engine::Text* BalanceText(GameObject& canvas, const char* name, float y) {
+    GameObject* go = GameObject::Create(name, canvas.transform());
+    auto* rect = engine::RectTransform::Of(go);
+    rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect->SetPivot({1.0f, 1.0f});
+    rect->SetAnchoredPosition({-40.0f, y});
+    rect->SetSizeDelta({420.0f, 60.0f});
+    auto* text = go->AddComponent<engine::Text>();
+    text->fontSize = 44.0f;
+    text->alignment = engine::TextAnchor::UpperRight;
+    text->wordWrap = false;
+    return text;
+}
+
+void BuildBalanceCanvas() {
+    GameObject* canvas = GameObject::Create("Balance Canvas");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
+    canvas->AddComponent<engine::CanvasScaler>();
+
+    engine::Text* money = BalanceText(*canvas, "Money Text", -30.0f);
+    money->color = {1.0f, 0.9f, 0.45f, 1.0f};
+    auto* moneyDisplay = money->gameObject()->AddComponent<game::MoneyWalletUI>();
+    moneyDisplay->balanceText = money;
+    moneyDisplay->usePostPreFixes = true;
+
+    engine::Text* bonds = BalanceText(*canvas, "Bonds Text", -90.0f);
+    bonds->color = {0.75f, 0.95f, 0.7f, 1.0f};
+    auto* bondsDisplay = bonds->gameObject()->AddComponent<game::BondsWalletUI>();
+    bondsDisplay->balanceText = bonds;
+    bondsDisplay->usePostPreFixes = true;
+}
+
+void BuildWallets() {
+    // Kept from the first game scene on; the copies in later loads remove themselves.
+    GameObject* go = GameObject::Create("Wallets");
+    auto* money = go->AddComponent<game::MoneyWallet>();
+    money->saveKey = kMoneyBalanceKey;
+    money->defaultBalance = 0;
+    money->textPrefix = "$";
+    auto* bonds = go->AddComponent<game::BondsWallet>();
+    bonds->saveKey = kBondsBalanceKey;
+    bonds->defaultBalance = 0;
+    bonds->textPostfix = " bonds";
+}
+
+void Place(const char* name, glm::vec3 position, float yaw) {
+    engine::Templates::Instantiate(name, position, engine::Quat::Euler(0.0f, yaw, 0.0f));
+}
+
+} // namespace
+
+void RegisterEconomyTemplates() {
+    engine::Templates::Register(kMoneySackTemplate, BuildMoneySack);
+    engine::Templates::Register(kTradingTableTemplate, BuildTradingTable);
+    engine::Templates::Register(kBondsTemplate, BuildBonds);
+    // Heavy goods only: the push out of the shelf is a fixed force, so light items would fly.
+    engine::Templates::Register(kAmmoBoxShelfTemplate, [](GameObject& root) {
+        root.name = kAmmoBoxShelfTemplate;
+        BuildStoreShelf(root, "ItemConfigs/Special/TurretAmmoBox", PrimitiveType::Cube, {0.45f, 0.3f, 0.3f},
+                        {0.35f, 0.4f, 0.25f});
+    });
+    engine::Templates::Register(kBackpackShelfTemplate, [](GameObject& root) {
+        root.name = kBackpackShelfTemplate;
+        BuildStoreShelf(root, "ItemConfigs/Special/Backpack", PrimitiveType::Cube, {0.4f, 0.5f, 0.25f},
+                        {0.35f, 0.3f, 0.2f});
+    });
+}
+
+void BuildEconomy() {
+    engine::BuildScope scope;
+    BuildWallets();
+    GameObject::Create("Player Stats")->AddComponent<game::PlayerStatsManager>();
+    BuildBalanceCanvas();
+
+    // By the track 30 m ahead, its back to the rails: carry the gold bar there by train and sell it.
+    Place(kTradingTableTemplate, {-2.3f, kGroundTop, 30.0f}, 90.0f);
+    // A bundle of bonds on the grass right of the start, and a shelf behind it.
+    Place(kBondsTemplate, {1.6f, kGroundTop + 0.04f, -1.2f}, 15.0f);
+    Place(kAmmoBoxShelfTemplate, {3.6f, kGroundTop, -2.5f}, -90.0f);
+}
+
+} // namespace content

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace content {
+
+// Preference keys of the two balances.
+inline constexpr const char* kMoneyBalanceKey = "MoneyBalance";
+inline constexpr const char* kBondsBalanceKey = "BondsBalance";
+
+// Template names, for the land's towns and houses.
+inline constexpr const char* kMoneySackTemplate = "Money Sack";
+inline constexpr const char* kTradingTableTemplate = "Trading Table";
+inline constexpr const char* kBondsTemplate = "Bonds";
+// One shelf template per kind sold: "Store Shelf <kind name>".
+inline constexpr const char* kAmmoBoxShelfTemplate = "Store Shelf TurretAmmoBox";
+inline constexpr const char* kBackpackShelfTemplate = "Store Shelf Backpack";
+
+// Each template stands on its local y 0 (the floor) and faces its local +Z: the customer stands
+// in front of it.
+// - "Trading Table": a counter whose top is the sell zone (a trigger just above it), a side stand
+//   where the money sacks appear, and the sale chime.
+// - "Money Sack": a sack with "$" and its amount floating above it; used once.
+// - "Bonds": a bundle of bonds worth 5, used once.
+// - "Store Shelf <kind>": a cabinet with the goods on top and "$" and the price above; each use
+//   buys one and throws it out toward the customer.
+void RegisterEconomyTemplates();
+
+// The "Game" scene's economy: the two wallets (kept from the first game scene on), the reserve
+// ammunition, the balance texts at the top right of the screen, and, near the start until the
+// towns carry them, a trading table by the track ahead, a bundle of bonds and a store shelf.
+void BuildEconomy();
+
+} // namespace content

@@ -1,0 +1,383 @@
+#include "InventoryContent.h"
+
+#include "Dravik/DevTools/Configuration/StaticObjectsRegistry.h"
+#include "Dravik/InteractionSystem/Interactive.h"
+#include "Inventory/InventoryPresenter.h"
+#include "Inventory/InventoryView.h"
+#include "Inventory/SlotView.h"
+#include "Inventory/SlotViewsProvider.h"
+#include "Items/InventoryItemsDropper.h"
+#include "Items/ItemConfig.h"
+#include "Items/ItemInstance.h"
+#include "Items/WorldItemObject.h"
+#include "Items/WorldItemsFactory.h"
+#include "Items/WorldItemsSaveLoad.h"
+#include "Player/Player.h"
+#include "Player/PlayerData.h"
+#include "ScriptCommands.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Json.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+
+namespace {
+
+// How an item kind looks lying in the world and in a slot.
+struct ItemLook {
+    const char* worldTemplate;
+    const char* icon;
+    PrimitiveType shape;
+    // Outer size in metres (the collider's box).
+    glm::vec3 size;
+    Color color;
+    float mass;
+};
+
+// One entry per kind under Resources/ItemConfigs/, by the template and icon names the kinds give.
+const ItemLook kLooks[] = {
+    {"BandageWorldItem",
+     "Bandage",
+     PrimitiveType::Cylinder,
+     {0.12f, 0.1f, 0.12f},
+     {0.92f, 0.9f, 0.85f},
+     0.2f},
+    {"CannedBeansWorldItem",
+     "CannedBeans",
+     PrimitiveType::Cylinder,
+     {0.1f, 0.14f, 0.1f},
+     {0.75f, 0.3f, 0.2f},
+     0.4f},
+    {"FirstAidKitWorldItem",
+     "FirstAidKit",
+     PrimitiveType::Cube,
+     {0.3f, 0.15f, 0.22f},
+     {0.85f, 0.12f, 0.12f},
+     1.0f},
+    {"ShovelWorldItem", "Shovel", PrimitiveType::Cube, {0.22f, 0.06f, 1.1f}, {0.45f, 0.45f, 0.5f}, 2.0f},
+    {"SackWorldItem", "Sack", PrimitiveType::Sphere, {0.45f, 0.4f, 0.45f}, {0.6f, 0.5f, 0.32f}, 1.0f},
+    {"CanteenWorldItem",
+     "Canteen",
+     PrimitiveType::Cylinder,
+     {0.16f, 0.24f, 0.16f},
+     {0.3f, 0.42f, 0.3f},
+     0.8f},
+    {"BackpackWorldItem", "Backpack", PrimitiveType::Cube, {0.4f, 0.5f, 0.25f}, {0.35f, 0.3f, 0.2f}, 2.0f},
+    {"TrashBagWorldItem", "TrashBag", PrimitiveType::Cube, {0.3f, 0.05f, 0.3f}, {0.15f, 0.15f, 0.15f}, 0.1f},
+    {"FullTrashBagWorldItem",
+     "FullTrashBag",
+     PrimitiveType::Sphere,
+     {0.5f, 0.55f, 0.5f},
+     {0.1f, 0.1f, 0.12f},
+     3.0f},
+    {"NoteWorldItem", "Note", PrimitiveType::Cube, {0.2f, 0.01f, 0.28f}, {0.95f, 0.92f, 0.75f}, 0.05f},
+    {"RevolverWorldItem", "Revolver", PrimitiveType::Cube, {0.07f, 0.14f, 0.3f}, {0.2f, 0.2f, 0.22f}, 1.2f},
+    {"TurretAmmoBoxWorldItem",
+     "TurretAmmoBox",
+     PrimitiveType::Cube,
+     {0.45f, 0.3f, 0.3f},
+     {0.35f, 0.4f, 0.25f},
+     6.0f},
+    {"MinersHelmetWorldItem",
+     "MinersHelmet",
+     PrimitiveType::Sphere,
+     {0.3f, 0.2f, 0.3f},
+     {0.85f, 0.7f, 0.1f},
+     0.8f},
+    {"LeatherVestWorldItem",
+     "LeatherVest",
+     PrimitiveType::Cube,
+     {0.5f, 0.1f, 0.55f},
+     {0.5f, 0.3f, 0.15f},
+     1.5f},
+    {"RifleRoundsWorldItem",
+     "RifleRounds",
+     PrimitiveType::Cube,
+     {0.14f, 0.08f, 0.1f},
+     {0.7f, 0.55f, 0.2f},
+     0.5f},
+    {"RevolverRoundsWorldItem",
+     "RevolverRounds",
+     PrimitiveType::Cube,
+     {0.1f, 0.06f, 0.08f},
+     {0.8f, 0.65f, 0.3f},
+     0.3f},
+    {"ShotgunShellsWorldItem",
+     "ShotgunShells",
+     PrimitiveType::Cube,
+     {0.14f, 0.08f, 0.1f},
+     {0.75f, 0.2f, 0.15f},
+     0.5f},
+};
+
+// The crate every kind without its own template lies in.
+const ItemLook kDefaultLook = {game::WorldItemsFactory::kDefaultTemplate,
+                               "",
+                               PrimitiveType::Cube,
+                               {0.3f, 0.3f, 0.3f},
+                               {0.55f, 0.5f, 0.45f},
+                               1.0f};
+
+// A world item: the body and its box on the root (so the view ray finds the interaction
+// there), the mesh on a child sized to the box. Picked up with a single press.
+void BuildWorldItem(GameObject& root, const ItemLook& look) {
+    root.name = look.worldTemplate;
+    root.SetLayer(engine::LayerMask::NameToLayer("Items"));
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetMass(look.mass);
+    auto* box = root.AddComponent<engine::BoxCollider>();
+    box->SetSize(look.size);
+    auto* interactive = root.AddComponent<game::Interactive>();
+    interactive->interactionType = game::InteractionType::SingleClick;
+
+    GameObject* model = engine::CreatePrimitive(look.shape, "Model", root.transform());
+    model->SetLayer(root.layer());
+    // Capsules and cylinders are 2 m tall at scale 1.
+    const bool tall = look.shape == PrimitiveType::Cylinder || look.shape == PrimitiveType::Capsule;
+    model->transform()->SetLocalScale({look.size.x, tall ? look.size.y * 0.5f : look.size.y, look.size.z});
+    model->GetComponent<engine::MeshRenderer>()->material()->color = look.color;
+
+    auto* item = root.AddComponent<game::WorldItemObject>();
+    item->FillReferences();
+}
+
+// A slot of the hot bar: a dark tile, a highlight behind the item when selected, the icon, the
+// count at the lower right and the item's extra text at the top.
+void BuildSlot(GameObject& root) {
+    root.name = "Inventory Slot";
+    auto* rect = engine::RectTransform::Of(&root);
+    rect->SetSizeDelta({96.0f, 96.0f});
+    auto* tile = root.AddComponent<engine::Image>();
+    tile->sprite = engine::Sprite::Find("InventorySlotTile");
+    tile->color = {0.08f, 0.08f, 0.1f, 0.7f};
+
+    auto stretch = [](GameObject* go, float inset) {
+        auto* r = engine::RectTransform::Of(go);
+        r->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        r->SetSizeDelta({-2.0f * inset, -2.0f * inset});
+        r->SetAnchoredPosition({0.0f, 0.0f});
+    };
+    GameObject* selected = GameObject::Create("Selected", root.transform());
+    stretch(selected, 3.0f);
+    auto* mark = selected->AddComponent<engine::Image>();
+    mark->color = {1.0f, 0.85f, 0.35f, 0.45f};
+    mark->raycastTarget = false;
+    selected->SetActive(false);
+
+    GameObject* block = GameObject::Create("Item", root.transform());
+    stretch(block, 0.0f);
+    GameObject* iconObject = GameObject::Create("Icon", block->transform());
+    stretch(iconObject, 14.0f);
+    auto* icon = iconObject->AddComponent<engine::Image>();
+    icon->raycastTarget = false;
+    icon->preserveAspect = true;
+
+    auto label = [&](const char* name, engine::TextAnchor alignment, float size) {
+        GameObject* go = GameObject::Create(name, block->transform());
+        stretch(go, 6.0f);
+        auto* text = go->AddComponent<engine::Text>();
+        text->fontSize = size;
+        text->alignment = alignment;
+        text->wordWrap = false;
+        return text;
+    };
+    auto* count = label("Count", engine::TextAnchor::LowerRight, 26.0f);
+    auto* data = label("Data", engine::TextAnchor::UpperLeft, 18.0f);
+    block->SetActive(false);
+
+    auto* slot = root.AddComponent<game::SlotView>();
+    slot->_itemBlock = block;
+    slot->_itemImage = icon;
+    slot->_itemCountText = count;
+    slot->_itemDataText = data;
+    slot->_selectedMark = selected;
+}
+
+game::ItemConfig* Kind(const char* path) {
+    return engine::Resources::Load<game::ItemConfig>(path);
+}
+
+// A world item placed in the scene: it makes its own instance, and is laid again at every start
+// rather than stored.
+void PlaceItem(const char* kindPath, const glm::vec3& position, float yaw) {
+    game::ItemConfig* kind = Kind(kindPath);
+    if (!kind) return;
+    auto* item = engine::Templates::Instantiate<game::WorldItemObject>(kind->WorldItemPrefab.name, position,
+                                                                       engine::Quat::Euler(0.0f, yaw, 0.0f));
+    if (!item) return;
+    item->initializeOnAwake = true;
+    item->configOnAwake = kind;
+}
+
+std::vector<game::WorldItemObject*> LiveWorldItems() {
+    std::vector<game::WorldItemObject*> items;
+    for (auto& entry : game::StaticObjectsRegistry<game::WorldItemObject>::GetObjectsList())
+        if (game::WorldItemObject* item = entry.Get())
+            if (!item->IsConsumed() && !item->gameObject()->IsDestroyRequested()) items.push_back(item);
+    std::sort(items.begin(), items.end(), [](auto* a, auto* b) {
+        return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
+    });
+    return items;
+}
+
+std::string KindIdOf(const game::WorldItemObject* item) {
+    const auto& instance = item->GetStoredInstance();
+    return instance && instance->Config() ? instance->Config()->ID : std::string("none");
+}
+
+} // namespace
+
+void RegisterInventoryTemplates() {
+    for (const ItemLook& look : kLooks) {
+        engine::Templates::Register(look.worldTemplate,
+                                    [&look](GameObject& root) { BuildWorldItem(root, look); });
+        engine::Sprite::Register(look.icon, engine::Sprite::Shape::RoundedRectangle, look.color,
+                                 {68.0f, 68.0f}, 10.0f);
+    }
+    engine::Templates::Register(kDefaultLook.worldTemplate,
+                                [](GameObject& root) { BuildWorldItem(root, kDefaultLook); });
+    engine::Sprite::Register("InventorySlotTile", engine::Sprite::Shape::RoundedRectangle,
+                             engine::Colors::white, {96.0f, 96.0f}, 12.0f);
+    engine::Templates::Register("InventorySlot", BuildSlot);
+}
+
+game::InventoryPresenter* AddPlayerInventory(GameObject& root, GameObject& headYaw, GameObject& headPitch) {
+    GameObject* dropPoint = GameObject::Create("Drop Point", headYaw.transform());
+    // Head height is 1.6 m: waist height, an arm's length ahead, clear of the body's capsule.
+    dropPoint->transform()->SetLocalPosition({0.0f, -0.6f, 0.8f});
+    auto* dropper = root.AddComponent<game::InventoryItemsDropper>();
+    dropper->dropPosition = dropPoint->transform();
+    dropper->itemThrowDirection = headPitch.transform();
+    // About 6 m/s for a one-kilogram item: a few metres along the look.
+    dropper->itemThrowForce = 6.0f;
+
+    auto* inventory = root.AddComponent<game::InventoryPresenter>();
+    inventory->itemsDropper = dropper;
+    inventory->_inventorySize = 6;
+    inventory->saveKey = kPlayerInventoryKey;
+    // A first run starts with something to patch up with and a spade for the coal.
+    inventory->_testItems = {{Kind("ItemConfigs/Healing/Bandage"), 3}, {Kind("ItemConfigs/Tools/Shovel"), 1}};
+    return inventory;
+}
+
+void BuildInventory(game::Player* player) {
+    engine::BuildScope scope;
+
+    GameObject* canvasObject = GameObject::Create("Inventory Canvas");
+    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = 5;
+    canvasObject->AddComponent<engine::CanvasScaler>();
+    GameObject* bar = GameObject::Create("Hot Bar", canvasObject->transform());
+    auto* barRect = engine::RectTransform::Of(bar);
+    barRect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    barRect->SetPivot({0.5f, 0.0f});
+    barRect->SetAnchoredPosition({0.0f, 24.0f});
+    barRect->SetSizeDelta({6 * 96.0f + 5 * 8.0f, 96.0f});
+    auto* layout = bar->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 8.0f;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    auto* slots = bar->AddComponent<game::SlotViewsProvider>();
+    slots->slotPrefab = {"InventorySlot"};
+    slots->slotsParent = bar->transform();
+    auto* view = bar->AddComponent<game::InventoryView>();
+    view->slotsProvider = slots;
+    // The inventory binds its grid in its own creation step, which runs when this scene is built.
+    if (player)
+        if (auto* inventory = player->GetComponent<game::InventoryPresenter>()) inventory->_view = view;
+
+    auto* worldItems = GameObject::Create("World Items")->AddComponent<game::WorldItemsSaveLoad>();
+    worldItems->saveKey = kWorldItemsKey;
+
+    // A little loot by the start point, between the player and the usable boxes.
+    PlaceItem("ItemConfigs/Healing/CannedBeans", {-0.7f, 0.62f, 1.3f}, 20.0f);
+    PlaceItem("ItemConfigs/Ammunition/RevolverRounds", {0.0f, 0.56f, 1.5f}, 0.0f);
+    PlaceItem("ItemConfigs/Healing/Bandage", {0.7f, 0.58f, 1.3f}, -30.0f);
+}
+
+void RegisterInventoryScriptCommands() {
+    RegisterScriptCommand("inventory.pickup", [](const std::vector<std::string>& args, std::string& report) {
+        engine::Transform* player = game::PlayerData::PlayerTransform();
+        if (!player) {
+            report = "no player";
+            return false;
+        }
+        int wanted = args.empty() ? 1 : std::atoi(args[0].c_str());
+        std::vector<game::WorldItemObject*> items;
+        for (auto* item : LiveWorldItems())
+            if (item->interactive && !item->dontPickUpOnInteract) items.push_back(item);
+        const glm::vec3 at = player->position();
+        std::stable_sort(items.begin(), items.end(), [&](auto* a, auto* b) {
+            return glm::length(a->transform()->position() - at) <
+                   glm::length(b->transform()->position() - at);
+        });
+        std::ostringstream out;
+        for (int i = 0; i < wanted && i < static_cast<int>(items.size()); ++i) {
+            // The interaction the player's press would run; the world item listens to it.
+            items[static_cast<std::size_t>(i)]->interactive->ExecuteInteraction(game::InteractionData{});
+            out << "picked up " << KindIdOf(items[static_cast<std::size_t>(i)]) << "\n";
+        }
+        report = out.str();
+        return true;
+    });
+    RegisterScriptCommand("inventory.drop", [](const std::vector<std::string>& args, std::string& report) {
+        game::InventoryPresenter* inventory = game::PlayerData::InventoryPresenter();
+        if (!inventory || args.empty()) {
+            report = inventory ? "inventory.drop needs a slot index" : "no player inventory";
+            return false;
+        }
+        const int slot = std::atoi(args[0].c_str());
+        const bool withThrow = args.size() > 1 && args[1] == "throw";
+        game::InventorySlotData* data = inventory->GetSlotData(slot);
+        if (!data || data->ItemsVolume()->IsEmpty()) {
+            report = engine::Format("slot {0} holds nothing", slot);
+            return false;
+        }
+        const std::string id(data->ItemsVolume()->KindID());
+        inventory->DropOneFromSlot(slot, withThrow);
+        report = engine::Format("dropped {0} from slot {1}", id, slot);
+        return true;
+    });
+    RegisterScriptCommand("inventory.dump", [](const std::vector<std::string>&, std::string& report) {
+        game::InventoryPresenter* inventory = game::PlayerData::InventoryPresenter();
+        if (!inventory || !inventory->GetModel()) {
+            report = "no player inventory";
+            return false;
+        }
+        std::ostringstream out;
+        // The record text is compact JSON: one line.
+        out << "inventory " << inventory->GetModel()->GetSaveData() << "\n";
+        for (auto* item : LiveWorldItems()) {
+            if (!item->ShouldBeSaved() || !item->gameObject()->activeInHierarchy()) continue;
+            const glm::vec3 p = item->transform()->position();
+            out << "world-item " << KindIdOf(item) << " " << engine::ToString(p.x) << " "
+                << engine::ToString(p.y) << " " << engine::ToString(p.z) << "\n";
+        }
+        report = out.str();
+        return true;
+    });
+}
+
+} // namespace content

@@ -1,0 +1,691 @@
+#include "LevelContent.h"
+
+#include "Dravik/DevTools/Configuration/FloatContainer.h"
+#include "Dravik/DevTools/Configuration/IntContainer.h"
+#include "LevelGenerator/DecorationPropsProbabilities.h"
+#include "LevelGenerator/DecorationsSpawner.h"
+#include "LevelGenerator/GameObjectsProbabilities.h"
+#include "LevelGenerator/GameObjectsSpawner.h"
+#include "LevelGenerator/House.h"
+#include "LevelGenerator/ItemConfigsSpawner.h"
+#include "LevelGenerator/ItemsProbabilities.h"
+#include "LevelGenerator/LevelGenerator.h"
+#include "LevelGenerator/LevelSection.h"
+#include "LevelGenerator/NumberProbabilities.h"
+#include "LevelGenerator/ObjectSpawner.h"
+#include "LevelGenerator/SectionTrigger.h"
+#include "LevelGenerator/SpawnArea.h"
+#include "LevelGenerator/SpawnersActivator.h"
+#include "LevelGenerator/TownDistanceUi.h"
+#include "LevelGenerator/TownSpawner.h"
+#include "LevelGenerator/WorldDecorationProp.h"
+#include "TrainContent.h"
+#include "Train/Locomotive.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace content {
+
+static_assert(kTrackX == kLocomotiveStart.x, "sections lay their rails under the locomotive");
+
+namespace {
+
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::TemplateRef;
+using game::TransformRef;
+
+// ---- Look ----
+
+engine::Material* Mat(const char* name) {
+    return engine::Resources::Load<engine::Material>(std::string("LevelGenerator/Materials/") + name);
+}
+
+template <class T> T* Table(const char* path) {
+    return engine::Resources::Load<T>(std::string("LevelGenerator/") + path);
+}
+
+GameObject* Empty(GameObject& parent, const char* name, glm::vec3 position, float yaw = 0.0f) {
+    GameObject* go = GameObject::Create(name, parent.transform());
+    go->transform()->SetLocalPosition(position);
+    if (yaw != 0.0f) go->transform()->SetLocalEulerAngles({0.0f, yaw, 0.0f});
+    return go;
+}
+
+// A primitive with a shared material; `solid` gives it a collider the size of its mesh.
+GameObject* Shape(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position, glm::vec3 scale,
+                  const char* material, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
+    GameObject* go = engine::CreatePrimitive(mesh, name, parent.transform());
+    go->transform()->SetLocalPosition(position);
+    if (euler != glm::vec3(0.0f)) go->transform()->SetLocalEulerAngles(euler);
+    go->transform()->SetLocalScale(scale);
+    go->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(Mat(material));
+    if (solid) {
+        if (mesh == PrimitiveType::Cylinder || mesh == PrimitiveType::Capsule) {
+            auto* capsule = go->AddComponent<engine::CapsuleCollider>();
+            capsule->SetRadius(0.5f);
+            capsule->SetHeight(2.0f);
+        } else if (mesh == PrimitiveType::Sphere) {
+            go->AddComponent<engine::SphereCollider>();
+        } else {
+            go->AddComponent<engine::BoxCollider>();
+        }
+    }
+    return go;
+}
+
+GameObject* Box(GameObject& parent, const char* name, glm::vec3 position, glm::vec3 size, const char* material,
+                bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
+    return Shape(parent, name, PrimitiveType::Cube, position, size, material, solid, euler);
+}
+
+std::vector<TransformRef> Points(GameObject& parent, const char* name, const std::vector<glm::vec4>& placements) {
+    // x, y, z and a yaw in degrees.
+    GameObject* holder = GameObject::Create(name, parent.transform());
+    std::vector<TransformRef> points;
+    for (const glm::vec4& p : placements)
+        points.emplace_back(Empty(*holder, "Point", {p.x, p.y, p.z}, p.w)->transform());
+    return points;
+}
+
+// A decoration-blocking box around a footprint that every decoration spawner respects.
+void Footprint(GameObject& root, glm::vec3 centre, glm::vec3 size) {
+    GameObject* go = Empty(root, "Footprint", centre);
+    auto* area = go->AddComponent<game::SpawnArea>();
+    area->size = size;
+    area->isAvoidArea = true;
+    area->isDecorationGlobalAvoidArea = true;
+}
+
+int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
+
+// ---- Buildings ----
+
+// The House component paints one renderer; this gives the other walls the same coat, right after
+// (it follows the House on the root, so its enable step runs second).
+class HouseWallsPaint : public engine::Behaviour {
+public:
+    HouseWallsPaint() { SetFramePhases(0); }
+    engine::Ref<game::House> house;
+    std::vector<engine::Ref<engine::MeshRenderer>> walls;
+
+    void OnEnable() override {
+        game::House* h = house.Get();
+        engine::MeshRenderer* painted = h ? h->mesh.Get() : nullptr;
+        if (!h || h->dontRepaintMesh || !painted || !painted->activeMaterial()) return;
+        const engine::Color coat = painted->activeMaterial()->color;
+        for (auto& wall : walls)
+            if (engine::MeshRenderer* w = wall.Get()) w->material()->color = coat;
+    }
+};
+
+enum class RoofKind { Gable, FalseFront };
+
+struct BuildingStyle {
+    float width;  // along local X, the front
+    float depth;  // along local Z; the front faces +Z
+    float wallHeight;
+    float doorWidth;
+    float doorHeight;
+    RoofKind roof;
+    const char* wall; // authored coat (kept when not repainted)
+    const char* roofMaterial;
+    bool repaint;
+    bool chimney;
+    // Loot inside: objects on the floor, items on a table.
+    const char* lootCounts;
+    const char* lootTable;
+    const char* itemCounts;
+    const char* itemTable;
+};
+
+const BuildingStyle kCottage{7.0f, 6.0f, 2.8f, 1.3f, 2.2f, RoofKind::Gable, "Plaster", "RoofTiles", true, true,
+                             "Counts/HouseLoot", "Loot/House", "Counts/HouseItems", "Items/House"};
+const BuildingStyle kFarmhouse{9.0f, 7.0f, 4.6f, 1.4f, 2.3f, RoofKind::Gable, "Plaster", "RoofSlate", true, true,
+                               "Counts/HouseLoot", "Loot/House", "Counts/HouseItems", "Items/House"};
+const BuildingStyle kBarn{10.0f, 8.0f, 4.0f, 3.0f, 3.4f, RoofKind::Gable, "BarnRed", "RoofShingle", false, false,
+                          "Counts/HouseLoot", "Loot/House", "Counts/HouseItems", "Items/House"};
+const BuildingStyle kStore{9.0f, 11.0f, 4.2f, 1.6f, 2.4f, RoofKind::FalseFront, "FacadeTan", "RoofShingle", false,
+                           false, "Counts/ShopLoot", "Loot/Shop", "Counts/ShopItems", "Items/Shop"};
+const BuildingStyle kSaloon{11.0f, 12.0f, 5.6f, 2.0f, 2.5f, RoofKind::FalseFront, "FacadeOxblood", "RoofShingle",
+                            false, false, "Counts/ShopLoot", "Loot/Shop", "Counts/ShopItems", "Items/Shop"};
+const BuildingStyle kHotel{12.0f, 10.0f, 7.0f, 1.8f, 2.5f, RoofKind::FalseFront, "FacadeBlue", "RoofSlate", false,
+                           false, "Counts/ShopLoot", "Loot/Shop", "Counts/ShopItems", "Items/Shop"};
+const BuildingStyle kStation{12.0f, 6.0f, 3.6f, 1.8f, 2.4f, RoofKind::Gable, "FacadeGreen", "RoofSlate", false,
+                             true, "Counts/HouseLoot", "Loot/House", "Counts/HouseItems", "Items/House"};
+
+constexpr float kWall = 0.2f;
+
+// A building whose front (with the door) faces local +Z, its floor at local y 0: walls you can
+// walk into, windows, a gable roof (stepped gable ends under two slopes) or a flat roof behind a
+// tall false front, and loot inside that its own spawners lay at its first frame.
+void BuildBuilding(GameObject& root, const BuildingStyle& s) {
+    const float w = s.width, d = s.depth, h = s.wallHeight;
+    std::vector<engine::Ref<engine::MeshRenderer>> walls;
+    auto wall = [&](const char* name, glm::vec3 position, glm::vec3 size) {
+        GameObject* go = Box(root, name, position, size, s.wall, true);
+        walls.emplace_back(go->GetComponent<engine::MeshRenderer>());
+        return go;
+    };
+
+    // Walls: the front one is split around the door, with a lintel above it.
+    GameObject* front = wall("Front Wall Left", {-(w + s.doorWidth) * 0.25f, h * 0.5f, d * 0.5f - kWall * 0.5f},
+                             {(w - s.doorWidth) * 0.5f, h, kWall});
+    wall("Front Wall Right", {(w + s.doorWidth) * 0.25f, h * 0.5f, d * 0.5f - kWall * 0.5f},
+         {(w - s.doorWidth) * 0.5f, h, kWall});
+    wall("Lintel", {0.0f, (h + s.doorHeight) * 0.5f, d * 0.5f - kWall * 0.5f}, {s.doorWidth, h - s.doorHeight, kWall});
+    wall("Back Wall", {0.0f, h * 0.5f, -d * 0.5f + kWall * 0.5f}, {w, h, kWall});
+    wall("Left Wall", {-w * 0.5f + kWall * 0.5f, h * 0.5f, 0.0f}, {kWall, h, d - 2.0f * kWall});
+    wall("Right Wall", {w * 0.5f - kWall * 0.5f, h * 0.5f, 0.0f}, {kWall, h, d - 2.0f * kWall});
+    Box(root, "Floor", {0.0f, 0.02f, 0.0f}, {w - 2.0f * kWall, 0.04f, d - 2.0f * kWall}, "Floorboards", false);
+    // The open door, swung inwards against the wall.
+    Box(root, "Door", {-s.doorWidth * 0.5f + 0.05f, s.doorHeight * 0.5f, d * 0.5f - kWall - s.doorWidth * 0.5f},
+        {0.06f, s.doorHeight, s.doorWidth}, "Door", false);
+
+    // Windows on the front and both sides (and a second row on tall buildings).
+    const float windowY = std::min(1.5f, h * 0.45f);
+    std::vector<float> rows{windowY};
+    if (h > 4.4f) rows.push_back(h - 1.3f);
+    for (float y : rows) {
+        for (float x : {-w * 0.3f, w * 0.3f})
+            Box(root, "Window", {x, y, d * 0.5f + 0.01f}, {std::min(1.2f, w * 0.15f), 1.0f, 0.04f}, "Window", false);
+        for (float x : {-w * 0.5f - 0.01f, w * 0.5f + 0.01f})
+            Box(root, "Window", {x, y, 0.0f}, {0.04f, 1.0f, std::min(1.2f, d * 0.2f)}, "Window", false);
+    }
+
+    if (s.roof == RoofKind::Gable) {
+        // Two slopes at 45 degrees meeting over the middle; the ridge runs along X.
+        const float half = d * 0.5f + 0.5f;
+        const float slope = half * std::sqrt(2.0f);
+        for (float side : {1.0f, -1.0f}) {
+            Box(root, "Roof", {0.0f, h + d * 0.5f - half * 0.5f, side * half * 0.5f}, {w + 0.8f, 0.16f, slope},
+                s.roofMaterial, false, {side * 45.0f, 0.0f, 0.0f});
+        }
+        // Gable ends: four steps each, their outer corners just under the slopes.
+        constexpr int kSteps = 4;
+        const float step = d * 0.5f / kSteps;
+        for (int i = 0; i < kSteps; ++i) {
+            const float span = d * (1.0f - static_cast<float>(i + 1) / kSteps);
+            if (span <= 0.05f) break;
+            for (float x : {-w * 0.5f + kWall * 0.5f, w * 0.5f - kWall * 0.5f}) {
+                GameObject* g = Box(root, "Gable", {x, h + step * (static_cast<float>(i) + 0.5f), 0.0f},
+                                    {kWall, step, span}, s.wall, false);
+                walls.emplace_back(g->GetComponent<engine::MeshRenderer>());
+            }
+        }
+        if (s.chimney)
+            Box(root, "Chimney", {w * 0.3f, h + d * 0.5f, -d * 0.15f}, {0.6f, 1.6f, 0.6f}, "Stone", false);
+    } else {
+        Box(root, "Roof", {0.0f, h + 0.08f, 0.0f}, {w + 0.3f, 0.16f, d + 0.3f}, s.roofMaterial, false);
+        GameObject* facade = Box(root, "False Front", {0.0f, h + 1.0f, d * 0.5f - kWall * 0.5f}, {w + 0.4f, 2.0f, kWall},
+                                 s.wall, false);
+        walls.emplace_back(facade->GetComponent<engine::MeshRenderer>());
+        Box(root, "Sign", {0.0f, h + 0.9f, d * 0.5f + 0.02f}, {w * 0.6f, 0.9f, 0.05f}, "Trim", false);
+        // A boardwalk and an awning along the front.
+        Box(root, "Boardwalk", {0.0f, 0.1f, d * 0.5f + 1.2f}, {w, 0.2f, 2.4f}, "Timber", true);
+        Box(root, "Awning", {0.0f, std::min(3.0f, h - 0.4f), d * 0.5f + 1.2f}, {w, 0.1f, 2.4f}, "Timber", false,
+            {-8.0f, 0.0f, 0.0f});
+        for (float x : {-w * 0.5f + 0.2f, w * 0.5f - 0.2f})
+            Box(root, "Post", {x, std::min(3.0f, h - 0.4f) * 0.5f, d * 0.5f + 2.3f},
+                {0.15f, std::min(3.0f, h - 0.4f), 0.15f}, "Timber", false);
+    }
+
+    // Furniture: a table by the back wall; loot on the floor, items on the table.
+    const glm::vec3 table{w * 0.2f, 0.0f, -d * 0.5f + 1.0f};
+    Box(root, "Table", table + glm::vec3(0.0f, 0.75f, 0.0f), {1.4f, 0.08f, 0.8f}, "Timber", true);
+    for (float x : {-0.6f, 0.6f})
+        for (float z : {-0.3f, 0.3f})
+            Box(root, "Table Leg", table + glm::vec3(x, 0.37f, z), {0.08f, 0.74f, 0.08f}, "Timber", false);
+
+    auto* house = root.AddComponent<game::House>();
+    house->mesh = front->GetComponent<engine::MeshRenderer>();
+    house->dontRepaintMesh = !s.repaint;
+    auto* paint = root.AddComponent<HouseWallsPaint>();
+    paint->house = house;
+    paint->walls = walls;
+
+    const float fx = w * 0.5f - 1.0f, fz = d * 0.5f - 1.2f;
+    auto* loot = Empty(root, "Loot", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
+    loot->spawnPoints = Points(root, "Loot Points",
+                               {{-fx, 0.5f, -fz + 0.3f, 20.0f}, {-fx, 0.5f, 0.0f, 75.0f}, {0.0f, 0.5f, -0.4f, 130.0f},
+                                {fx, 0.5f, 0.6f, 200.0f}});
+    loot->numberOfItemsProbabilities = Table<game::NumberProbabilities>(s.lootCounts);
+    loot->itemsProbabilities = Table<game::GameObjectsProbabilities>(s.lootTable);
+    loot->limitOnePointToOneItem = true;
+    loot->setParent = true;
+    loot->spawnParent = root.transform();
+
+    auto* items = Empty(root, "Items", glm::vec3(0.0f))->AddComponent<game::ItemConfigsSpawner>();
+    items->spawnPoints = Points(root, "Item Points",
+                                {{table.x - 0.4f, 0.9f, table.z, 0.0f}, {table.x + 0.4f, 0.9f, table.z, 90.0f},
+                                 {table.x, 0.9f, table.z + 0.2f, 45.0f}});
+    items->numberOfItemsProbabilities = Table<game::NumberProbabilities>(s.itemCounts);
+    items->itemsProbabilities = Table<game::ItemsProbabilities>(s.itemTable);
+    items->limitOnePointToOneItem = true;
+    items->itemsParent = root.transform();
+
+    // The loot is laid at the building's first frame, not in the frame that places it.
+    auto* activator = root.AddComponent<game::SpawnersActivator>();
+    activator->spawners = {loot, items};
+    activator->spawnOnStart = true;
+
+    Footprint(root, {0.0f, 0.0f, s.roof == RoofKind::FalseFront ? 1.2f : 0.0f},
+              {w + 3.0f, 20.0f, d + (s.roof == RoofKind::FalseFront ? 5.4f : 3.0f)});
+    // Zombies walk around buildings, never over them.
+    root.AddComponent<engine::NavMeshGeometry>()->walkable = false;
+}
+
+// ---- Decoration props ----
+
+void Prop(GameObject& root) { root.AddComponent<game::WorldDecorationProp>(); }
+
+void BuildPine(GameObject& root) {
+    Prop(root);
+    Shape(root, "Trunk", PrimitiveType::Cylinder, {0.0f, 1.5f, 0.0f}, {0.35f, 1.5f, 0.35f}, "Trunk", true);
+    for (int i = 0; i < 3; ++i) {
+        const float r = 3.2f - 0.9f * static_cast<float>(i);
+        Shape(root, "Needles", PrimitiveType::Sphere, {0.0f, 2.6f + 1.6f * static_cast<float>(i), 0.0f},
+              {r, 2.2f, r}, "PineNeedles", false);
+    }
+}
+
+void BuildOak(GameObject& root) {
+    Prop(root);
+    Shape(root, "Trunk", PrimitiveType::Cylinder, {0.0f, 1.6f, 0.0f}, {0.5f, 1.6f, 0.5f}, "Trunk", true);
+    Shape(root, "Crown", PrimitiveType::Sphere, {0.0f, 4.6f, 0.0f}, {5.0f, 3.8f, 5.0f}, "OakLeaves", false);
+    Shape(root, "Crown", PrimitiveType::Sphere, {1.2f, 4.0f, 0.6f}, {3.0f, 2.6f, 3.0f}, "OakLeaves", false);
+}
+
+void BuildBirch(GameObject& root) {
+    Prop(root);
+    Shape(root, "Trunk", PrimitiveType::Cylinder, {0.0f, 2.2f, 0.0f}, {0.25f, 2.2f, 0.25f}, "BirchBark", true);
+    Shape(root, "Crown", PrimitiveType::Sphere, {0.0f, 5.0f, 0.0f}, {2.6f, 3.6f, 2.6f}, "BirchLeaves", false);
+}
+
+void BuildBush(GameObject& root) {
+    Prop(root);
+    Shape(root, "Bush", PrimitiveType::Sphere, {0.0f, 0.5f, 0.0f}, {1.8f, 1.1f, 1.6f}, "Bush", false);
+    Shape(root, "Bush", PrimitiveType::Sphere, {0.7f, 0.4f, 0.3f}, {1.2f, 0.8f, 1.1f}, "Bush", false);
+}
+
+void BuildRock(GameObject& root) {
+    Prop(root);
+    Shape(root, "Rock", PrimitiveType::Sphere, {0.0f, 0.3f, 0.0f}, {1.6f, 1.0f, 1.2f}, "Rock", true);
+    Shape(root, "Pebble", PrimitiveType::Sphere, {1.0f, 0.1f, 0.4f}, {0.6f, 0.4f, 0.5f}, "Rock", false);
+}
+
+void BuildHayBale(GameObject& root) {
+    Prop(root);
+    Shape(root, "Bale", PrimitiveType::Cylinder, {0.0f, 0.6f, 0.0f}, {1.2f, 0.6f, 1.2f}, "Hay", true,
+          {0.0f, 0.0f, 90.0f});
+}
+
+void BuildStump(GameObject& root) {
+    Prop(root);
+    Shape(root, "Stump", PrimitiveType::Cylinder, {0.0f, 0.25f, 0.0f}, {0.7f, 0.25f, 0.7f}, "Trunk", true);
+}
+
+// ---- Track ----
+
+// Ballast, two rails and sleepers from z0 to z1 along x = kTrackX, the rail tops level with the
+// locomotive's wheels; telegraph poles every 50 m beside it. Looks only: the train runs on its
+// own kinematic body.
+void BuildTrack(GameObject& root, float z0, float z1) {
+    GameObject* track = Empty(root, "Track", {kTrackX, 0.0f, 0.0f});
+    const float railTop = kLocomotiveStart.y;
+    const float mid = (z0 + z1) * 0.5f, length = z1 - z0;
+    Box(*track, "Ballast", {0.0f, (kGroundTop + railTop - 0.16f) * 0.5f, mid},
+        {2.8f, railTop - 0.16f - kGroundTop + 0.02f, length}, "Ballast", false);
+    for (float x : {-0.72f, 0.72f})
+        Box(*track, "Rail", {x, railTop - 0.06f, mid}, {0.08f, 0.12f, length}, "Rail", false);
+    for (float z = z0 + 0.5f; z < z1; z += 1.0f)
+        Box(*track, "Sleeper", {0.0f, railTop - 0.15f, z}, {2.4f, 0.06f, 0.25f}, "Sleeper", false);
+    for (float z = z0 + 25.0f; z < z1; z += 50.0f) {
+        Shape(*track, "Telegraph Pole", PrimitiveType::Cylinder, {-4.2f, kGroundTop + 3.5f, z}, {0.22f, 3.5f, 0.22f},
+              "Pole", true);
+        Box(*track, "Crossarm", {-4.2f, kGroundTop + 6.5f, z}, {1.4f, 0.1f, 0.1f}, "Pole", false);
+    }
+}
+
+// The collider the train or the player enters to ask for the next section, across the land; it
+// also fires once the locomotive is past it.
+void BuildSectionTrigger(GameObject& root, float z, float thickness) {
+    GameObject* go = Empty(root, "Section Trigger", {0.0f, kGroundTop + 10.0f, z});
+    go->SetLayer(Layer("Ignore Raycast"));
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize({200.0f, 24.0f, thickness});
+    box->SetIsTrigger(true);
+    go->AddComponent<game::SectionTrigger>()->triggerBasedOffLocomotiveZPosition = true;
+}
+
+// Zombies walk within 60 m of the track.
+void AddNavigation(GameObject& root) {
+    auto* surface = root.AddComponent<engine::NavMeshSurface>();
+    surface->center = {kTrackX, kGroundTop, kSectionLength * 0.5f};
+    surface->size = {120.0f, 30.0f, kSectionLength};
+}
+
+// ---- Settlements ----
+
+// A halt by the track and a farming lane beside it: up to ten houses on their lots (spread over
+// frames as the village appears), a well, fences and hay.
+void BuildVillage(GameObject& root) {
+    Footprint(root, {10.0f, 0.0f, 0.0f}, {120.0f, 30.0f, 120.0f});
+    Box(root, "Platform", {4.0f, 0.2f, 0.0f}, {2.4f, 0.4f, 18.0f}, "Platform", true);
+    Box(root, "Shelter Roof", {5.0f, 3.0f, 0.0f}, {2.0f, 0.12f, 5.0f}, "RoofSlate", false);
+    for (float z : {-2.2f, 2.2f})
+        Box(root, "Shelter Post", {5.6f, 1.6f, z}, {0.12f, 2.8f, 0.12f}, "Timber", false);
+    Box(root, "Lane", {22.0f, 0.01f, 0.0f}, {6.0f, 0.02f, 110.0f}, "DirtRoad", false);
+    Box(root, "Path", {13.0f, 0.01f, 0.0f}, {12.0f, 0.02f, 3.0f}, "DirtRoad", false);
+    Shape(root, "Well", PrimitiveType::Cylinder, {26.5f, 0.45f, 3.0f}, {1.6f, 0.45f, 1.6f}, "Stone", true);
+    Box(root, "Well Roof", {26.5f, 2.4f, 3.0f}, {2.2f, 0.1f, 2.2f}, "RoofShingle", false);
+    for (float z : {-52.0f, 52.0f})
+        Box(root, "Fence", {34.0f, 0.6f, z}, {26.0f, 0.08f, 0.08f}, "Timber", false);
+    Shape(root, "Hay", PrimitiveType::Cylinder, {40.0f, 0.6f, -8.0f}, {1.2f, 0.6f, 1.2f}, "Hay", true,
+          {0.0f, 0.0f, 90.0f});
+
+    auto* houses = Empty(root, "Village Houses", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
+    houses->spawnPoints = Points(root, "Lots",
+                                 {{33.0f, 0.0f, -40.0f, 270.0f}, {33.0f, 0.0f, -20.0f, 270.0f},
+                                  {33.0f, 0.0f, 20.0f, 270.0f}, {33.0f, 0.0f, 40.0f, 270.0f},
+                                  {12.5f, 0.0f, -32.0f, 90.0f}, {12.5f, 0.0f, 28.0f, 90.0f},
+                                  {-20.0f, 0.0f, -30.0f, 90.0f}, {-20.0f, 0.0f, 8.0f, 90.0f},
+                                  {-22.0f, 0.0f, 40.0f, 90.0f}, {48.0f, 0.0f, 5.0f, 270.0f}});
+    houses->getNumberOfItemsFromSpawnPoints = true;
+    houses->limitOnePointToOneItem = true;
+    houses->skipItemSpawnProbability = 15;
+    houses->itemsProbabilities = Table<game::GameObjectsProbabilities>("Buildings/VillageHouses");
+    houses->setParent = true;
+    houses->spawnParent = root.transform();
+    houses->optimizedSpawning = true;
+    houses->maxSpawnPerFrame = 1;
+    auto* activator = root.AddComponent<game::SpawnersActivator>();
+    activator->spawners = {houses};
+    activator->spawnOnStart = true;
+}
+
+// A railway town: the station on its platform, a main street beside the track lined with shops,
+// a saloon and a hotel on both sides (spread over frames as the town appears), a water tower and
+// a church across the line.
+void BuildTown(GameObject& root) {
+    Footprint(root, {12.0f, 0.0f, 0.0f}, {150.0f, 40.0f, 270.0f});
+    Box(root, "Platform", {4.0f, 0.2f, 0.0f}, {2.4f, 0.4f, 40.0f}, "Platform", true);
+    GameObject* station = Empty(root, "Station", {10.5f, 0.0f, 0.0f}, 270.0f);
+    BuildBuilding(*station, kStation);
+
+    Box(root, "Main Street", {32.0f, 0.01f, 0.0f}, {8.0f, 0.02f, 250.0f}, "DirtRoad", false);
+    Box(root, "Station Road", {20.0f, 0.01f, 0.0f}, {16.0f, 0.02f, 6.0f}, "DirtRoad", false);
+    std::vector<glm::vec4> lots;
+    for (float z = -100.0f; z <= 100.0f; z += 25.0f) {
+        if (std::abs(z) > 1.0f) lots.push_back({22.5f, 0.0f, z, 90.0f});
+        lots.push_back({41.5f, 0.0f, z, 270.0f});
+    }
+    auto* buildings = Empty(root, "Town Buildings", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
+    buildings->spawnPoints = Points(root, "Lots", lots);
+    buildings->getNumberOfItemsFromSpawnPoints = true;
+    buildings->limitOnePointToOneItem = true;
+    buildings->skipItemSpawnProbability = 10;
+    buildings->itemsProbabilities = Table<game::GameObjectsProbabilities>("Buildings/TownBuildings");
+    buildings->setParent = true;
+    buildings->spawnParent = root.transform();
+    buildings->optimizedSpawning = true;
+    buildings->maxSpawnPerFrame = 1;
+    auto* activator = root.AddComponent<game::SpawnersActivator>();
+    activator->spawners = {buildings};
+    activator->spawnOnStart = true;
+
+    // Water tower west of the line, by the station.
+    GameObject* tower = Empty(root, "Water Tower", {-9.0f, 0.0f, 24.0f});
+    for (float x : {-1.6f, 1.6f})
+        for (float z : {-1.6f, 1.6f})
+            Box(*tower, "Leg", {x, 3.5f, z}, {0.3f, 7.0f, 0.3f}, "Timber", true);
+    Shape(*tower, "Tank", PrimitiveType::Cylinder, {0.0f, 8.6f, 0.0f}, {4.4f, 1.6f, 4.4f}, "WaterTank", false);
+    Box(*tower, "Tank Roof", {0.0f, 10.4f, 0.0f}, {3.4f, 0.5f, 3.4f}, "RoofShingle", false, {0.0f, 45.0f, 0.0f});
+
+    // Church west of the line: a white nave and a steeple.
+    GameObject* church = Empty(root, "Church", {-32.0f, 0.0f, -45.0f}, 90.0f);
+    Box(*church, "Nave", {0.0f, 3.0f, 0.0f}, {8.0f, 6.0f, 16.0f}, "WhiteWash", true);
+    Box(*church, "Nave Roof", {0.0f, 7.2f, 0.0f}, {6.0f, 0.2f, 16.6f}, "RoofSlate", false, {0.0f, 0.0f, 0.0f});
+    for (float side : {1.0f, -1.0f})
+        Box(*church, "Roof Slope", {side * 2.3f, 7.0f, 0.0f}, {5.6f, 0.2f, 16.6f}, "RoofSlate", false,
+            {0.0f, 0.0f, side * -40.0f});
+    Box(*church, "Tower", {0.0f, 6.0f, 9.5f}, {3.4f, 12.0f, 3.4f}, "WhiteWash", true);
+    Box(*church, "Spire", {0.0f, 13.6f, 9.5f}, {2.2f, 3.2f, 2.2f}, "RoofSlate", false, {0.0f, 45.0f, 0.0f});
+    Box(*church, "Door", {0.0f, 1.3f, 11.22f}, {1.4f, 2.6f, 0.05f}, "Door", false);
+    church->AddComponent<engine::NavMeshGeometry>()->walkable = false;
+
+    // Street life: barrels, crates and a hitching rail.
+    for (float z : {-62.0f, 13.0f, 63.0f}) {
+        Shape(root, "Barrel", PrimitiveType::Cylinder, {27.5f, 0.5f, z}, {0.7f, 0.5f, 0.7f}, "Timber", true);
+        Box(root, "Crate", {36.5f, 0.4f, z + 2.0f}, {0.8f, 0.8f, 0.8f}, "Timber", true);
+    }
+    Box(root, "Hitching Rail", {36.8f, 0.9f, -36.0f}, {0.1f, 0.1f, 4.0f}, "Timber", false);
+}
+
+// ---- The section ----
+
+// 300 m of country along the track, filled by its spawners when the generator lays it.
+void BuildSection(GameObject& root) {
+    auto* section = root.AddComponent<game::LevelSection>();
+    section->Socket = Empty(root, "Socket", {0.0f, 0.0f, kSectionLength})->transform();
+
+    GameObject* ground = Box(root, "Ground", {0.0f, kGroundTop - 0.5f, kSectionLength * 0.5f},
+                             {200.0f, 1.0f, kSectionLength}, "Grass", true);
+    ground->SetLayer(Layer("Ground"));
+    ground->AddComponent<engine::NavMeshGeometry>();
+    AddNavigation(root);
+    BuildTrack(root, 0.0f, kSectionLength);
+    BuildSectionTrigger(root, 20.0f, 4.0f);
+
+    // Loose houses on lots either side of the line, facing it; laid at once, so their footprints
+    // are registered before the decorations look for them.
+    auto* houses = Empty(root, "Loose Houses", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
+    const float east = kTrackX + 1.0f, west = kTrackX - 1.0f;
+    houses->spawnPoints = Points(root, "House Lots",
+                                 {{east + 28.0f, kGroundTop, 60.0f, 270.0f}, {east + 45.0f, kGroundTop, 130.0f, 270.0f},
+                                  {east + 30.0f, kGroundTop, 205.0f, 270.0f}, {east + 52.0f, kGroundTop, 262.0f, 270.0f},
+                                  {west - 30.0f, kGroundTop, 40.0f, 90.0f}, {west - 48.0f, kGroundTop, 112.0f, 90.0f},
+                                  {west - 28.0f, kGroundTop, 178.0f, 90.0f}, {west - 42.0f, kGroundTop, 244.0f, 90.0f}});
+    houses->numberOfItemsProbabilities = Table<game::NumberProbabilities>("Counts/LooseHouses");
+    houses->itemsProbabilities = Table<game::GameObjectsProbabilities>("Buildings/LooseHouses");
+    houses->limitOnePointToOneItem = true;
+    houses->setParent = true;
+    houses->spawnParent = houses->transform();
+    section->houseSpawner = houses;
+
+    auto* village = Empty(root, "Village Spawner", glm::vec3(0.0f))->AddComponent<game::ObjectSpawner>();
+    village->spawnPoints = {Empty(root, "Village Point", {kTrackX, kGroundTop, kSectionLength * 0.5f})->transform()};
+    village->spawnPrefabs = {TemplateRef{"Village"}};
+    village->spawnChance = 1.0f;
+    section->villageSpawner = village;
+
+    GameObject* townObject = Empty(root, "Town Spawner", {kTrackX, kGroundTop, kSectionLength * 0.5f});
+    auto* town = townObject->AddComponent<game::TownSpawner>();
+    town->townPrefab = TemplateRef{"Town"};
+    town->spawnPoint = townObject->transform();
+    section->townSpawner = town;
+
+    // Trees, bushes and rocks over the whole section, off the line and out of every footprint,
+    // a few per frame.
+    GameObject* decorationArea = Empty(root, "Decoration Area", {0.0f, kGroundTop + 0.5f, kSectionLength * 0.5f});
+    auto* area = decorationArea->AddComponent<game::SpawnArea>();
+    area->size = {200.0f, 1.0f, kSectionLength};
+    GameObject* avoid = Empty(root, "Decoration Avoid Areas", glm::vec3(0.0f));
+    auto* corridor = Empty(*avoid, "Track Corridor", {kTrackX, kGroundTop, kSectionLength * 0.5f})
+                         ->AddComponent<game::SpawnArea>();
+    corridor->size = {16.0f, 10.0f, kSectionLength + 10.0f};
+    corridor->isAvoidArea = true;
+    auto* decorations = Empty(root, "Decorations", glm::vec3(0.0f))->AddComponent<game::DecorationsSpawner>();
+    decorations->propsProbabilities = Table<game::DecorationPropsProbabilities>("Decorations/Country");
+    decorations->spawnArea = area;
+    decorations->spawnPointsResolution = {20, 1, 30};
+    decorations->maxDistanceFromSpawnPoint = {4.0f, 0.0f, 4.0f};
+    decorations->avoidAreasParent = avoid->transform();
+    decorations->minDecorationsCount = 70;
+    decorations->maxDecorationsCount = 111;
+    decorations->optimizedSpawning = true;
+    decorations->maxSpawnPerFrame = 6;
+
+    // Coal (mostly) and the odd wheel, chair or gold bar lying just off the ballast.
+    std::vector<glm::vec4> trackside;
+    for (int i = 0; i < 12; ++i)
+        trackside.push_back({kTrackX + (i % 2 == 0 ? 3.4f : -3.4f), kGroundTop + 0.4f, 12.5f + 25.0f * i,
+                             static_cast<float>((i * 67) % 360)});
+    auto* loot = Empty(root, "Trackside Loot", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
+    loot->spawnPoints = Points(root, "Trackside Points", trackside);
+    loot->numberOfItemsProbabilities = Table<game::NumberProbabilities>("Counts/TracksideLoot");
+    loot->itemsProbabilities = Table<game::GameObjectsProbabilities>("Loot/Trackside");
+    loot->limitOnePointToOneItem = true;
+    loot->setParent = true;
+    loot->spawnParent = loot->transform();
+    loot->optimizedSpawning = true;
+    loot->maxSpawnPerFrame = 2;
+
+    // Ammunition, food and bandages lost in the fields.
+    auto* field = Empty(root, "Field Items", glm::vec3(0.0f))->AddComponent<game::ItemConfigsSpawner>();
+    field->spawnPoints = Points(root, "Field Points",
+                                {{kTrackX + 18.0f, kGroundTop + 0.3f, 35.0f, 0.0f},
+                                 {kTrackX - 22.0f, kGroundTop + 0.3f, 80.0f, 40.0f},
+                                 {kTrackX + 60.0f, kGroundTop + 0.3f, 95.0f, 80.0f},
+                                 {kTrackX - 65.0f, kGroundTop + 0.3f, 150.0f, 120.0f},
+                                 {kTrackX + 15.0f, kGroundTop + 0.3f, 170.0f, 160.0f},
+                                 {kTrackX - 14.0f, kGroundTop + 0.3f, 220.0f, 200.0f},
+                                 {kTrackX + 70.0f, kGroundTop + 0.3f, 240.0f, 240.0f},
+                                 {kTrackX - 40.0f, kGroundTop + 0.3f, 285.0f, 280.0f}});
+    field->numberOfItemsProbabilities = Table<game::NumberProbabilities>("Counts/FieldItems");
+    field->itemsProbabilities = Table<game::ItemsProbabilities>("Items/Field");
+    field->limitOnePointToOneItem = true;
+    field->itemsParent = field->transform();
+
+    section->decorationSpawners = {decorations, loot, field};
+    // A town's shops hold its loot; nothing lies about in its fields.
+    section->spawnersExcludeInTown = {field};
+}
+
+// The section already in the scene: the start area, whose ground is the scene's own. Its socket
+// is where the generated land begins; its trigger covers the start, so the first sections are
+// laid as soon as the game begins.
+game::LevelSection* BuildFirstSection(GameObject* sceneGround) {
+    GameObject* root = GameObject::Create("First Section");
+    auto* section = root->AddComponent<game::LevelSection>();
+    section->Socket = Empty(*root, "Socket", {0.0f, 0.0f, kSectionLength})->transform();
+    BuildTrack(*root, -60.0f, kSectionLength);
+    BuildSectionTrigger(*root, 0.0f, 40.0f);
+    AddNavigation(*root);
+    if (sceneGround) sceneGround->AddComponent<engine::NavMeshGeometry>();
+    return section;
+}
+
+// ---- The milestone display ----
+
+GameObject* UiChild(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    GameObject* go = GameObject::Create(name, parent.transform());
+    auto* rect = engine::RectTransform::Of(go);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return go;
+}
+
+engine::Text* Label(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position, float size,
+                    engine::TextAnchor alignment) {
+    GameObject* go = UiChild(parent, name, anchor, position, {160.0f, 30.0f});
+    auto* text = go->AddComponent<engine::Text>();
+    text->fontSize = size;
+    text->alignment = alignment;
+    text->wordWrap = false;
+    text->color = {1.0f, 0.97f, 0.9f, 1.0f};
+    return text;
+}
+
+} // namespace
+
+void RegisterLevelTemplates() {
+    engine::Templates::Register("LevelSection", BuildSection);
+    engine::Templates::Register("Village", BuildVillage);
+    engine::Templates::Register("Town", BuildTown);
+    engine::Templates::Register("House.Cottage", [](GameObject& root) { BuildBuilding(root, kCottage); });
+    engine::Templates::Register("House.Farmhouse", [](GameObject& root) { BuildBuilding(root, kFarmhouse); });
+    engine::Templates::Register("House.Barn", [](GameObject& root) { BuildBuilding(root, kBarn); });
+    engine::Templates::Register("Town.Store", [](GameObject& root) { BuildBuilding(root, kStore); });
+    engine::Templates::Register("Town.Saloon", [](GameObject& root) { BuildBuilding(root, kSaloon); });
+    engine::Templates::Register("Town.Hotel", [](GameObject& root) { BuildBuilding(root, kHotel); });
+    engine::Templates::Register("Prop.Pine", BuildPine);
+    engine::Templates::Register("Prop.Oak", BuildOak);
+    engine::Templates::Register("Prop.Birch", BuildBirch);
+    engine::Templates::Register("Prop.Bush", BuildBush);
+    engine::Templates::Register("Prop.Rock", BuildRock);
+    engine::Templates::Register("Prop.HayBale", BuildHayBale);
+    engine::Templates::Register("Prop.Stump", BuildStump);
+    engine::Sprite::Register("TownDistanceMarker", engine::Sprite::Shape::Ellipse, engine::Colors::white, {16.0f, 16.0f});
+}
+
+game::LevelGenerator* BuildLevel(GameObject* sceneGround) {
+    engine::BuildScope scope;
+    game::LevelSection* first = BuildFirstSection(sceneGround);
+
+    auto* generator = GameObject::Create("Level Generator")->AddComponent<game::LevelGenerator>();
+    generator->sectionPrefab = TemplateRef{"LevelSection"};
+    generator->firstSection = first;
+    if (auto* v = Table<game::FloatContainer>("TownInterval")) generator->townInterval = v->GetValue();
+    if (auto* v = Table<game::FloatContainer>("VillageInterval")) generator->villageInterval = v->GetValue();
+    if (auto* v = Table<game::IntContainer>("PreloadCount")) generator->preloadCount = v->GetValue();
+    return generator;
+}
+
+void BuildTownDistanceDisplay(game::LevelGenerator* generator) {
+    engine::BuildScope scope;
+    GameObject* canvas = GameObject::Create("Town Distance Canvas");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 4;
+    canvas->AddComponent<engine::CanvasScaler>();
+
+    GameObject* panel = UiChild(*canvas, "Town Distance", {0.5f, 1.0f}, {0.0f, -44.0f}, {520.0f, 40.0f});
+    auto* bar = UiChild(*panel, "Bar", {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 6.0f})->AddComponent<engine::Image>();
+    bar->color = {0.1f, 0.1f, 0.12f, 0.6f};
+    bar->raycastTarget = false;
+    GameObject* a = UiChild(*panel, "Point A", {0.5f, 0.5f}, {-220.0f, 0.0f}, {4.0f, 18.0f});
+    GameObject* b = UiChild(*panel, "Point B", {0.5f, 0.5f}, {220.0f, 0.0f}, {4.0f, 18.0f});
+    for (GameObject* end : {a, b}) {
+        auto* tick = end->AddComponent<engine::Image>();
+        tick->color = {1.0f, 0.97f, 0.9f, 0.9f};
+        tick->raycastTarget = false;
+    }
+    GameObject* marker = UiChild(*panel, "Marker", {0.5f, 0.5f}, {-220.0f, 0.0f}, {16.0f, 16.0f});
+    auto* dot = marker->AddComponent<engine::Image>();
+    dot->sprite = engine::Sprite::Find("TownDistanceMarker");
+    dot->color = {0.95f, 0.45f, 0.1f, 1.0f};
+    dot->raycastTarget = false;
+
+    auto* ui = panel->AddComponent<game::TownDistanceUi>();
+    ui->levelGenerator = generator;
+    ui->locomotive = engine::FindObjectOfType<game::Locomotive>(true);
+    ui->pointA = a->transform();
+    ui->pointB = b->transform();
+    ui->movingPoint = marker->transform();
+    ui->pointAText = Label(*a, "Town Behind", {0.5f, 0.5f}, {0.0f, -24.0f}, 20.0f, engine::TextAnchor::MiddleCenter);
+    ui->pointBText = Label(*b, "Town Ahead", {0.5f, 0.5f}, {0.0f, -24.0f}, 20.0f, engine::TextAnchor::MiddleCenter);
+    ui->currentDistanceText =
+        Label(*marker, "Travelled", {0.5f, 0.5f}, {0.0f, 24.0f}, 22.0f, engine::TextAnchor::MiddleCenter);
+}
+
+} // namespace content

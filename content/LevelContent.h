@@ -1,0 +1,35 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+namespace game {
+class LevelGenerator;
+}
+
+namespace content {
+
+// Registers the land's templates: "LevelSection" (300 m of country along the track: ground with
+// navigation geometry, rails, the section trigger, and the spawners of houses, villages, towns,
+// decorations and loot), the buildings "House.Cottage", "House.Farmhouse", "House.Barn",
+// "Town.Store", "Town.Saloon", "Town.Hotel", the settlements "Village" and "Town", and the
+// decoration props "Prop.Pine", "Prop.Oak", "Prop.Birch", "Prop.Bush", "Prop.Rock",
+// "Prop.HayBale", "Prop.Stump".
+void RegisterLevelTemplates();
+
+// The "Game" scene's land: the first section around the start (rails, the trigger that asks for
+// the first sections, navigation over `sceneGround`, which gets the navigation marker) and the
+// level generator after it, with its intervals from the LevelGenerator data assets.
+game::LevelGenerator* BuildLevel(engine::GameObject* sceneGround);
+
+// The town milestone display at the top of the screen, reading the generator and the scene's
+// locomotive (build it after the locomotive).
+void BuildTownDistanceDisplay(game::LevelGenerator* generator);
+
+// Section geometry shared with tests: sections are this long along +Z, the track runs along
+// x = kTrackX, and the ground's top is at y = kGroundTop.
+inline constexpr float kSectionLength = 300.0f;
+inline constexpr float kTrackX = -5.0f;
+inline constexpr float kGroundTop = 0.5f;
+
+} // namespace content

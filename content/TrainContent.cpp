@@ -1,0 +1,505 @@
+#include "TrainContent.h"
+
+#include "Audio/AudioManager.h"
+#include "Interaction/GrabbableObject.h"
+#include "Objects/Chair.h"
+#include "Objects/Coal.h"
+#include "Objects/GoldBar.h"
+#include "Objects/Wheel.h"
+#include "Services/AnalyticsManager.h"
+#include "TimeManager.h"
+#include "Train/CabinControlPanel.h"
+#include "Train/FireboxTrigger.h"
+#include "Train/FuelTank.h"
+#include "Train/Fuelmeter.h"
+#include "Train/Locomotive.h"
+#include "Train/LocomotiveDistanceAnalytics.h"
+#include "Train/PlayerSitInTrainAnalytics.h"
+#include "Train/Seat.h"
+#include "Train/ShowWhenLocomotiveIsControlled.h"
+#include "Train/Speedometer.h"
+#include "Train/TrainAndPlayerTeleporter.h"
+#include "Train/TrainSectionsTrigger.h"
+#include "Train/TrainSteamParticles.h"
+#include "Train/TrainTrigger.h"
+#include "UI/MobileControl.h"
+#include "UI/UIElement.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "LevelGenerator/LevelGenerator.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchWidgets.h"
+
+#include <string>
+#include <cstdio> // TEMP-PEEK
+#include <cstdlib> // TEMP-PEEK
+#include "Player/Player.h" // TEMP-PEEK
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::LayerMask;
+using engine::PrimitiveType;
+
+// ---- Palette ----
+const Color kBoilerBlack{0.12f, 0.12f, 0.13f};
+const Color kBodyGreen{0.16f, 0.3f, 0.2f};
+const Color kCabRed{0.45f, 0.12f, 0.1f};
+const Color kWheelRed{0.55f, 0.1f, 0.08f};
+const Color kBrass{0.78f, 0.62f, 0.28f};
+const Color kDial{0.92f, 0.9f, 0.82f};
+const Color kSteel{0.45f, 0.46f, 0.48f};
+const Color kSleeperBrown{0.3f, 0.22f, 0.15f};
+const Color kBallast{0.42f, 0.4f, 0.37f};
+
+int Layer(const char* name) {
+    return LayerMask::NameToLayer(name);
+}
+
+// A visible part with an optional box collider matching its mesh (a cylinder's box is 1 x 2 x 1
+// before scaling).
+GameObject* Part(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position, glm::vec3 scale,
+                 Color color, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
+    GameObject* go = engine::CreatePrimitive(mesh, name, parent.transform());
+    go->transform()->SetLocalPosition(position);
+    go->transform()->SetLocalEulerAngles(euler);
+    go->transform()->SetLocalScale(scale);
+    go->GetComponent<engine::MeshRenderer>()->material()->color = color;
+    go->SetLayer(parent.layer());
+    if (solid) {
+        auto* box = go->AddComponent<engine::BoxCollider>();
+        if (mesh == PrimitiveType::Cylinder || mesh == PrimitiveType::Capsule) box->SetSize({1.0f, 2.0f, 1.0f});
+    }
+    return go;
+}
+
+GameObject* Empty(GameObject& parent, const char* name, glm::vec3 position, glm::vec3 euler = glm::vec3(0.0f)) {
+    GameObject* go = GameObject::Create(name, parent.transform());
+    go->transform()->SetLocalPosition(position);
+    go->transform()->SetLocalEulerAngles(euler);
+    return go;
+}
+
+// A trigger volume that the view ray passes through, so it never hides what lies inside it.
+engine::BoxCollider* Volume(GameObject& go, glm::vec3 size) {
+    go.SetLayer(Layer("Ignore Raycast"));
+    auto* box = go.AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+    return box;
+}
+
+engine::AudioClip* Clip(const char* name, const char* wave, float frequency, float endFrequency, float length,
+                        float volume, float release) {
+    engine::SynthSettings s;
+    s.Wave = wave;
+    s.Frequency = frequency;
+    s.EndFrequency = endFrequency;
+    s.Length = length;
+    s.Volume = volume;
+    s.Release = release;
+    return engine::AudioClip::Synthesize(name, s);
+}
+
+// ---- Locomotive ----
+
+// Local space: +Z is forward, y 0 is the rail top, the deck's top is at 0.8. From the front: a
+// boiler with chimney and dome, the cabin (backhead with firebox, gauges and texts, driver's
+// stand on the right), then a flat rear platform where loot is welded.
+constexpr float kDeckTop = 0.8f;
+
+engine::TextMeshPro* CabinText(GameObject& parent, const char* name, glm::vec3 position, float fontSize,
+                               const char* initial) {
+    GameObject* go = Empty(parent, name, position);
+    auto* text = go->AddComponent<engine::TextMeshPro>();
+    text->fontSize = fontSize;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->SetText(initial);
+    return text;
+}
+
+// A round dial on the backhead, facing the driver, with a needle turning in the dial's plane:
+// the pivot's local up is the dial's normal, so the needle turns about its local vertical axis.
+engine::Transform* Dial(GameObject& cab, const char* name, glm::vec3 position) {
+    Part(cab, name, PrimitiveType::Cylinder, position, {0.34f, 0.015f, 0.34f}, kDial, false, {90.0f, 0.0f, 0.0f});
+    GameObject* pivot = Empty(cab, (std::string(name) + " Needle").c_str(), position + glm::vec3(0.0f, 0.0f, -0.03f),
+                              {-90.0f, 0.0f, 0.0f});
+    Part(*pivot, "Needle", PrimitiveType::Cube, {0.0f, 0.0f, 0.07f}, {0.015f, 0.01f, 0.14f}, kBoilerBlack, false);
+    return pivot->transform();
+}
+
+void BuildLocomotive(GameObject& root) {
+    root.name = "Locomotive";
+    root.SetLayer(Layer("Train"));
+
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetMass(60000.0f);
+    body->SetUseGravity(false);
+    body->SetIsKinematic(true);
+    body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
+
+    auto* locomotive = root.AddComponent<game::Locomotive>();
+    locomotive->rb = body;
+    // C for "cab": E takes and interacts, F welds.
+    locomotive->stopControlKeyCode = engine::KeyCode::C;
+    locomotive->artificialMovementSpeed = 20.0f;
+    auto* tank = root.AddComponent<game::FuelTank>();
+    locomotive->fuelTank = tank;
+
+    // Frame, deck and running gear. Only the deck and the boiler are solid: the rest is looks.
+    Part(root, "Deck", PrimitiveType::Cube, {0.0f, kDeckTop - 0.15f, -0.5f}, {3.0f, 0.3f, 12.0f}, kBodyGreen, true);
+    Part(root, "Buffer Beam", PrimitiveType::Cube, {0.0f, 0.55f, 5.6f}, {3.0f, 0.35f, 0.2f}, kWheelRed, true);
+    for (float z : {-5.0f, -2.4f, 1.2f, 3.6f})
+        for (float x : {-1.25f, 1.25f})
+            Part(root, "Wheel", PrimitiveType::Cylinder, {x, 0.5f, z}, {1.0f, 0.08f, 1.0f}, kWheelRed, false,
+                 {0.0f, 0.0f, 90.0f});
+    Part(root, "Step Left", PrimitiveType::Cube, {-1.65f, 0.3f, -2.6f}, {0.4f, 0.08f, 0.7f}, kSteel, true);
+    Part(root, "Step Right", PrimitiveType::Cube, {1.65f, 0.3f, -2.6f}, {0.4f, 0.08f, 0.7f}, kSteel, true);
+
+    // Boiler, smokebox, chimney and dome.
+    Part(root, "Boiler", PrimitiveType::Cylinder, {0.0f, 1.75f, 2.7f}, {1.6f, 2.5f, 1.6f}, kBoilerBlack, true,
+         {90.0f, 0.0f, 0.0f});
+    Part(root, "Smokebox Door", PrimitiveType::Cylinder, {0.0f, 1.75f, 5.23f}, {1.3f, 0.03f, 1.3f}, kSteel, false,
+         {90.0f, 0.0f, 0.0f});
+    Part(root, "Chimney", PrimitiveType::Cylinder, {0.0f, 3.0f, 4.5f}, {0.5f, 0.5f, 0.5f}, kBoilerBlack, true);
+    Part(root, "Dome", PrimitiveType::Sphere, {0.0f, 2.55f, 2.4f}, {0.7f, 0.7f, 0.7f}, kBrass, false);
+    Part(root, "Headlamp", PrimitiveType::Cube, {0.0f, 2.75f, 5.2f}, {0.3f, 0.3f, 0.2f}, kBrass, false);
+
+    // Steam from the chimney, rising (the emitter's forward points up), thicker with speed.
+    GameObject* steamObject = Empty(root, "Chimney Steam", {0.0f, 3.55f, 4.5f}, {-90.0f, 0.0f, 0.0f});
+    auto* steam = steamObject->AddComponent<engine::ParticleSystem>();
+    steam->main.playOnAwake = false;
+    steam->main.startLifetime = 2.5f;
+    steam->main.startSpeed = 2.5f;
+    steam->main.startSize = 0.45f;
+    steam->main.endSizeMultiplier = 4.0f;
+    steam->main.startColor = {0.92f, 0.92f, 0.95f, 0.75f};
+    steam->main.endColor = {0.85f, 0.86f, 0.9f, 0.0f};
+    steam->main.maxParticles = 300;
+    steam->shape.angle = 12.0f;
+    steam->shape.radius = 0.18f;
+    auto* steamControl = steamObject->AddComponent<game::TrainSteamParticles>();
+    steamControl->trainBody = body;
+    steamControl->steamParticleSystem = steam;
+    steamControl->minSpeedForParticles = 0.2f;
+    steamControl->speedForMaxParticles = 10.0f;
+    steamControl->particlesEmissionAtMinSpeed = 4.0f;
+    steamControl->particlesEmissionAtMaxSpeed = 40.0f;
+
+    // Cabin: backhead wall, roof on four posts, low side walls; open at the back and at the
+    // rear of both sides, where the steps are.
+    GameObject* cab = Empty(root, "Cabin", glm::vec3(0.0f));
+    cab->SetLayer(root.layer());
+    Part(*cab, "Backhead", PrimitiveType::Cube, {0.0f, kDeckTop + 1.2f, 0.08f}, {3.0f, 2.4f, 0.16f}, kCabRed, true);
+    Part(*cab, "Roof", PrimitiveType::Cube, {0.0f, kDeckTop + 2.46f, -1.6f}, {3.3f, 0.12f, 3.6f}, kCabRed, true);
+    for (float x : {-1.45f, 1.45f})
+        for (float z : {-3.15f, 0.0f})
+            Part(*cab, "Post", PrimitiveType::Cube, {x, kDeckTop + 1.2f, z}, {0.12f, 2.4f, 0.12f}, kCabRed, true);
+    Part(*cab, "Side Left", PrimitiveType::Cube, {-1.45f, kDeckTop + 0.55f, -1.0f}, {0.1f, 1.1f, 2.0f}, kCabRed,
+         true);
+    Part(*cab, "Side Right", PrimitiveType::Cube, {1.45f, kDeckTop + 0.55f, -1.0f}, {0.1f, 1.1f, 2.0f}, kCabRed,
+         true);
+
+    // Firebox: the glowing door on the backhead and, in front of it, the mouth that takes fuel.
+    Part(*cab, "Firebox Door", PrimitiveType::Cube, {0.0f, kDeckTop + 0.55f, -0.01f}, {0.8f, 0.55f, 0.02f},
+         {0.95f, 0.45f, 0.1f}, false);
+    GameObject* mouth = Empty(*cab, "Firebox", {0.0f, kDeckTop + 0.55f, -0.32f});
+    Volume(*mouth, {0.9f, 0.7f, 0.5f});
+    auto* firebox = mouth->AddComponent<game::FireboxTrigger>();
+    firebox->fuelTank = tank;
+    auto* roar = mouth->AddComponent<engine::AudioSource>();
+    roar->playOnAwake = false;
+    roar->clip = Clip("Firebox Roar", "noise", 200.0f, 0.0f, 0.9f, 0.5f, 0.6f);
+    roar->spatialBlend = 1.0f;
+    roar->minDistance = 2.0f;
+    roar->maxDistance = 30.0f;
+    firebox->audioSource = roar;
+
+    // Gauges and texts on the backhead, read from the driver's stand.
+    auto* fuelGauge = cab->AddComponent<game::Fuelmeter>();
+    fuelGauge->arrow = Dial(*cab, "Fuel Gauge", {-0.75f, kDeckTop + 1.35f, -0.02f});
+    fuelGauge->minAngle = -120.0f;
+    fuelGauge->maxAngle = 120.0f;
+    tank->fuelmeter = fuelGauge;
+    auto* speedGauge = cab->AddComponent<game::Speedometer>();
+    speedGauge->arrow = Dial(*cab, "Speedometer", {0.75f, kDeckTop + 1.35f, -0.02f});
+    speedGauge->minAngle = -120.0f;
+    speedGauge->maxAngle = 120.0f;
+    // The speedometer reads up to the locomotive's top speed.
+    locomotive->maxSpeed = locomotive->speed;
+
+    CabinText(*cab, "Fuel Label", {-0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "FUEL");
+    CabinText(*cab, "Speed Label", {0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "SPEED");
+    auto* panel = cab->AddComponent<game::CabinControlPanel>();
+    panel->timeText = CabinText(*cab, "Time Text", {-0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "07:00");
+    panel->distanceText = CabinText(*cab, "Distance Text", {0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "0m");
+    panel->locomotive = locomotive;
+    panel->speedometer = speedGauge;
+
+    // A reminder of the driving keys while the player holds the controls.
+    GameObject* hintHolder = Empty(*cab, "Driving Hint", glm::vec3(0.0f));
+    engine::TextMeshPro* hint =
+        CabinText(*hintHolder, "Hint Text", {0.0f, kDeckTop + 2.15f, -0.04f}, 1.0f, "W: throttle   C: leave");
+    hintHolder->AddComponent<game::ShowWhenLocomotiveIsControlled>()->target = hint->gameObject();
+
+    // Driver's stand on the right, facing forward; the player steps off to the left rear.
+    Part(*cab, "Driver Stand", PrimitiveType::Cube, {0.9f, kDeckTop + 0.02f, -1.0f}, {0.7f, 0.04f, 0.7f}, kSteel,
+         false);
+    Part(*cab, "Throttle Lever", PrimitiveType::Cube, {0.9f, kDeckTop + 1.0f, -0.2f}, {0.05f, 0.4f, 0.05f}, kBrass,
+         false, {-25.0f, 0.0f, 0.0f});
+    GameObject* seatObject = Empty(*cab, "Driver Seat", {0.9f, kDeckTop + 0.5f, -1.0f});
+    Volume(*seatObject, {0.7f, 1.0f, 0.7f});
+    auto* seat = seatObject->AddComponent<game::Seat>();
+    seat->playerPoint = Empty(root, "Player Point", {0.9f, kDeckTop + 0.02f, -1.0f})->transform();
+    seat->PlayerExitPoint = Empty(root, "Exit Point", {-0.7f, kDeckTop + 0.05f, -2.6f})->transform();
+    seat->locomotive = locomotive;
+    locomotive->seat = seat;
+
+    // Rear platform: low side boards keep welded loot in view from the cabin.
+    Part(root, "Board Left", PrimitiveType::Cube, {-1.45f, kDeckTop + 0.15f, -4.9f}, {0.1f, 0.3f, 3.2f}, kBodyGreen,
+         true);
+    Part(root, "Board Right", PrimitiveType::Cube, {1.45f, kDeckTop + 0.15f, -4.9f}, {0.1f, 0.3f, 3.2f}, kBodyGreen,
+         true);
+
+    // Engine sound, louder with power.
+    GameObject* soundObject = Empty(root, "Engine Sound", {0.0f, 1.8f, 3.0f});
+    auto* loop = soundObject->AddComponent<engine::AudioSource>();
+    loop->clip = Clip("Engine Chuff", "noise", 120.0f, 0.0f, 0.5f, 0.35f, 0.3f);
+    loop->loop = true;
+    loop->playOnAwake = true;
+    loop->volume = 0.0f;
+    loop->spatialBlend = 1.0f;
+    loop->minDistance = 4.0f;
+    loop->maxDistance = 80.0f;
+    locomotive->trainLoopAudio = loop;
+
+    // Volumes: the whole train (the player standing on it moves with it) and the collider the
+    // level generator's sections react to.
+    GameObject* trainVolume = Empty(root, "Train Volume", {0.0f, 2.0f, -0.5f});
+    Volume(*trainVolume, {3.4f, 3.6f, 12.4f});
+    trainVolume->AddComponent<game::TrainTrigger>()->trainRb = body;
+    GameObject* sections = Empty(root, "Sections Trigger", {0.0f, 1.5f, -0.5f});
+    Volume(*sections, {3.0f, 3.0f, 12.0f});
+    sections->AddComponent<game::TrainSectionsTrigger>();
+
+    root.AddComponent<game::TrainAndPlayerTeleporter>();
+    GameObject* analytics = Empty(root, "Analytics", glm::vec3(0.0f));
+    analytics->AddComponent<game::LocomotiveDistanceAnalytics>()->locomotive = locomotive;
+    analytics->AddComponent<game::PlayerSitInTrainAnalytics>()->seat = seat;
+}
+
+// ---- Loot ----
+
+// A loose object with a body, its colliders on the root (so contacts and the view ray land on
+// the grabbable itself) and the restore values of its weld matching the body it starts with.
+template <class T> T* Loot(GameObject& root, const char* name, float mass) {
+    root.name = name;
+    root.SetLayer(Layer("Items"));
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetMass(mass);
+    body->SetAngularDrag(2.0f);
+    body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
+    body->SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
+    auto* loot = root.AddComponent<T>();
+    loot->mass = mass;
+    loot->angularDrag = 2.0f;
+    return loot;
+}
+
+void BuildGoldBar(GameObject& root) {
+    Loot<game::GoldBar>(root, "GoldBar", 12.0f);
+    root.AddComponent<engine::BoxCollider>()->SetSize({0.26f, 0.09f, 0.12f});
+    Part(root, "Bar", PrimitiveType::Cube, glm::vec3(0.0f), {0.26f, 0.09f, 0.12f}, {0.95f, 0.76f, 0.2f}, false);
+}
+
+void BuildCoal(GameObject& root) {
+    Loot<game::Coal>(root, "Coal", 4.0f);
+    root.AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.22f, 0.26f});
+    Part(root, "Lump", PrimitiveType::Cube, glm::vec3(0.0f), {0.3f, 0.22f, 0.26f}, {0.08f, 0.08f, 0.09f}, false,
+         {8.0f, 20.0f, 5.0f});
+}
+
+// Two colliders, seat and back, both on the chair's own object.
+void BuildChair(GameObject& root) {
+    Loot<game::Chair>(root, "Chair", 7.0f);
+    auto* seatBox = root.AddComponent<engine::BoxCollider>();
+    seatBox->SetCenter({0.0f, 0.0f, 0.0f});
+    seatBox->SetSize({0.45f, 0.5f, 0.45f});
+    auto* back = root.AddComponent<engine::BoxCollider>();
+    back->SetCenter({0.0f, 0.5f, -0.2f});
+    back->SetSize({0.45f, 0.5f, 0.06f});
+    const Color wood{0.5f, 0.32f, 0.18f};
+    Part(root, "Seat", PrimitiveType::Cube, {0.0f, 0.22f, 0.0f}, {0.45f, 0.05f, 0.45f}, wood, false);
+    Part(root, "Back", PrimitiveType::Cube, {0.0f, 0.5f, -0.2f}, {0.45f, 0.5f, 0.05f}, wood, false);
+    for (float x : {-0.19f, 0.19f})
+        for (float z : {-0.19f, 0.19f})
+            Part(root, "Leg", PrimitiveType::Cube, {x, -0.03f, z}, {0.04f, 0.45f, 0.04f}, wood, false);
+}
+
+// Lying flat, so it stays where it was put.
+void BuildWheel(GameObject& root) {
+    Loot<game::Wheel>(root, "Wheel", 18.0f);
+    root.AddComponent<engine::BoxCollider>()->SetSize({0.9f, 0.12f, 0.9f});
+    Part(root, "Rim", PrimitiveType::Cylinder, glm::vec3(0.0f), {0.9f, 0.06f, 0.9f}, {0.42f, 0.28f, 0.16f}, false);
+    Part(root, "Hub", PrimitiveType::Cylinder, glm::vec3(0.0f), {0.2f, 0.09f, 0.2f}, kSteel, false);
+}
+
+// ---- Scene pieces ----
+
+GameObject* UiChild(const char* name, GameObject& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    GameObject* go = GameObject::Create(name, parent.transform());
+    auto* rect = engine::RectTransform::Of(go);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return go;
+}
+
+// A touch button that the gameplay code shows and hides through its UIElement.
+game::UIElement* ScreenButton(GameObject& canvas, const char* buttonName, const char* caption, glm::vec2 position,
+                             float size, bool shown) {
+    GameObject* go =
+        UiChild((std::string(buttonName) + " Button").c_str(), canvas, {1.0f, 0.0f}, position, {size, size});
+    auto* face = go->AddComponent<engine::Image>();
+    face->color = {1.0f, 1.0f, 1.0f, 0.35f};
+    go->AddComponent<engine::TouchButton>()->buttonName = buttonName;
+    GameObject* label = UiChild("Label", *go, {0.5f, 0.5f}, {0.0f, 0.0f}, {size, 50.0f});
+    engine::RectTransform::Of(label)->SetPivot({0.5f, 0.5f});
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = caption;
+    text->fontSize = 30.0f;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    auto* element = go->AddComponent<game::UIElement>();
+    if (!shown) go->SetActive(false);
+    return element;
+}
+
+void BuildTouchButtons() {
+    GameObject* canvas = GameObject::Create("Touch Controls");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
+    canvas->AddComponent<engine::CanvasScaler>();
+    auto* set = canvas->AddComponent<game::MobileControl>();
+
+    // Left thumb moves (and drives the throttle); the right half of the screen looks around.
+    GameObject* lookArea = GameObject::Create("Look Pad", canvas->transform());
+    auto* lookRect = engine::RectTransform::Of(lookArea);
+    lookRect->SetAnchors({0.5f, 0.0f}, {1.0f, 1.0f});
+    lookRect->SetSizeDelta({0.0f, 0.0f});
+    lookArea->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
+    lookArea->AddComponent<engine::TouchLookPad>()->sensitivity = 1.0f;
+    GameObject* stick = UiChild("Move Stick", *canvas, {0.0f, 0.0f}, {70.0f, 70.0f}, {320.0f, 320.0f});
+    stick->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.2f};
+    GameObject* knob = UiChild("Knob", *stick, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+    engine::RectTransform::Of(knob)->SetPivot({0.5f, 0.5f});
+    knob->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.45f};
+    stick->AddComponent<engine::TouchJoystick>()->knob = engine::RectTransform::Of(knob);
+
+    // Right thumb: jump at the bottom, the hands above it (grab and release share a place, as
+    // only one of them applies at a time), the interact button above those.
+    set->JumpBtn = ScreenButton(*canvas, "Jump", "Jump", {-60.0f, 60.0f}, 170.0f, true);
+    set->SprintBtn = ScreenButton(*canvas, "Sprint", "Run", {-250.0f, 60.0f}, 150.0f, true);
+    set->GrabBtn = ScreenButton(*canvas, "Grab", "Grab", {-60.0f, 240.0f}, 170.0f, false);
+    set->ReleaseBtn = ScreenButton(*canvas, "Release", "Drop", {-60.0f, 240.0f}, 170.0f, false);
+    set->WeldBtn = ScreenButton(*canvas, "Weld", "Weld", {-250.0f, 240.0f}, 150.0f, false);
+    set->LeaveTrainBtn = ScreenButton(*canvas, "Leave", "Leave", {-250.0f, 420.0f}, 150.0f, false);
+}
+
+void BuildAudioManager() {
+    GameObject* go = GameObject::Create("Audio Manager");
+    auto* audio = go->AddComponent<game::AudioManager>();
+    auto add = [&](const char* name, engine::AudioClip* clip, float volume) {
+        game::Sound s;
+        s.name = name;
+        s.clip = clip;
+        s.volume = volume;
+        audio->sounds.push_back(s);
+    };
+    // A falling metallic clank for welding, the same rising for unwelding, a soft pop for taking.
+    add("weld", Clip("weld", "square", 900.0f, 260.0f, 0.22f, 0.35f, 0.12f), 0.8f);
+    add("unweld", Clip("unweld", "square", 260.0f, 900.0f, 0.22f, 0.35f, 0.12f), 0.8f);
+    add("grab_item", Clip("grab_item", "sine", 520.0f, 880.0f, 0.12f, 0.5f, 0.06f), 0.9f);
+    // Economy: a bright double clink for coins, a short rising blip for a purchase.
+    add("coins", Clip("coins", "triangle", 1900.0f, 2600.0f, 0.18f, 0.45f, 0.1f), 0.8f);
+    add("buy_item", Clip("buy_item", "square", 660.0f, 990.0f, 0.15f, 0.3f, 0.08f), 0.7f);
+}
+
+// Two rails along +Z on a ballast bed, with sleepers near the start.
+void BuildTrack(glm::vec3 start) {
+    GameObject* track = GameObject::Create("Track");
+    track->transform()->SetPosition({start.x, 0.0f, 0.0f});
+    constexpr float kLength = 2000.0f;
+    constexpr float kFrom = -40.0f;
+    const float railTop = start.y;
+    const float centreZ = kFrom + kLength * 0.5f;
+    Part(*track, "Ballast", PrimitiveType::Cube, {0.0f, railTop - 0.12f, centreZ}, {2.8f, 0.1f, kLength}, kBallast,
+         false);
+    for (float x : {-0.72f, 0.72f})
+        Part(*track, "Rail", PrimitiveType::Cube, {x, railTop - 0.06f, centreZ}, {0.08f, 0.12f, kLength}, kSteel,
+             false);
+    for (float z = kFrom; z < 200.0f; z += 0.8f)
+        Part(*track, "Sleeper", PrimitiveType::Cube, {0.0f, railTop - 0.1f, z}, {2.4f, 0.06f, 0.25f}, kSleeperBrown,
+             false);
+}
+
+void Place(const char* name, glm::vec3 position, float yaw = 0.0f) {
+    engine::Templates::Instantiate(name, position, engine::Quat::Euler(0.0f, yaw, 0.0f));
+}
+
+} // namespace
+
+void RegisterTrainTemplates() {
+    engine::Templates::Register("Locomotive", BuildLocomotive);
+    engine::Templates::Register("GoldBar", BuildGoldBar);
+    engine::Templates::Register("Coal", BuildCoal);
+    engine::Templates::Register("Chair", BuildChair);
+    engine::Templates::Register("Wheel", BuildWheel);
+}
+
+game::Locomotive* BuildJourney() {
+    engine::BuildScope scope;
+    BuildAudioManager();
+    BuildTouchButtons();
+    if (!game::TimeManager::Instance()) GameObject::Create("Clock")->AddComponent<game::TimeManager>();
+    if (!game::AnalyticsManager::Instance()) GameObject::Create("Analytics")->AddComponent<game::AnalyticsManager>();
+
+    // Level generator: its sections carry the rails; the straight test track is only for scenes without it.
+    if (!engine::FindObjectOfType<game::LevelGenerator>(true)) BuildTrack(kLocomotiveStart);
+    auto* locomotive = engine::Templates::Instantiate<game::Locomotive>("Locomotive", kLocomotiveStart,
+                                                                        engine::Quat::Identity());
+
+    // Loot on the grass between the player's start and the train, all within a few steps: the
+    // gold bar by the cabin, coal by the rear platform (lift it over the side boards, then carry
+    // it through the back of the cabin to the firebox), a chair and a wheel further along.
+    Place("GoldBar", {-2.2f, 0.6f, -1.0f}, 20.0f);
+    Place("Coal", {-2.3f, 0.65f, -5.0f}, 10.0f);
+    Place("Coal", {-2.7f, 0.65f, -5.5f}, 70.0f);
+    Place("Coal", {-2.1f, 0.65f, -5.9f}, 130.0f);
+    Place("Chair", {-2.4f, 0.8f, 3.4f}, 200.0f);
+    Place("Wheel", {-2.3f, 0.6f, 5.6f}, 0.0f);
+    if (std::getenv("STOKER_PEEK")) { // TEMP-PEEK
+        auto* pl = game::Player::Instance(); // TEMP-PEEK
+        float v[4] = {4.0f, 0.55f, -12.0f, -37.0f}; // TEMP-PEEK
+        std::sscanf(std::getenv("STOKER_PEEK"), "%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3]); // TEMP-PEEK
+        pl->transform()->SetPositionAndRotation({v[0], v[1], v[2]}, engine::Quat::Euler(0.0f, v[3], 0.0f)); // TEMP-PEEK
+    } // TEMP-PEEK
+    return locomotive;
+}
+
+} // namespace content

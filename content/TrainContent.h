@@ -1,0 +1,25 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace game {
+class Locomotive;
+}
+
+namespace content {
+
+// Registers the "Locomotive" template and the grabbable loot templates "GoldBar", "Coal",
+// "Chair" and "Wheel".
+void RegisterTrainTemplates();
+
+// Where the "Game" scene puts the locomotive: on the straight track along +Z, left of the
+// player's start, its cabin level with the start.
+inline constexpr glm::vec3 kLocomotiveStart{-5.0f, 0.65f, 0.0f};
+
+// The "Game" scene's journey: the named sounds, the touch-button set (move stick, look pad,
+// jump, sprint, grab, release, weld, leave), a clock when the scene has none, the straight
+// track, the locomotive on it, and loot by the track between the player and the train: a gold
+// bar, three lumps of coal, a chair and a wheel.
+game::Locomotive* BuildJourney();
+
+} // namespace content

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "LevelGenerator/BaseProbabilities.h"
+#include "engine/core/Templates.h"
+
+namespace game {
+
+// Scene-object templates, by template name.
+class GameObjectsProbabilities : public BaseProbabilities<engine::TemplateRef> {};
+
+} // namespace game
