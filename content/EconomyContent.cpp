@@ -21,6 +21,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -141,6 +142,8 @@ void BuildBonds(GameObject& root) {
     root.name = kBondsTemplate;
     root.SetLayer(Layer("Interactable"));
     root.AddComponent<engine::BoxCollider>()->SetSize({0.28f, 0.08f, 0.18f});
+    // Light, so bonds laid a little above a floor settle on it.
+    root.AddComponent<engine::Rigidbody>()->SetMass(0.2f);
     auto* interactive = root.AddComponent<game::Interactive>();
     interactive->interactionType = game::InteractionType::SingleClick;
     Part(root, "Bundle", PrimitiveType::Cube, {0.0f, 0.0f, 0.0f}, {0.26f, 0.06f, 0.16f}, kBondPaper, false);
@@ -233,16 +236,13 @@ void RegisterEconomyTemplates() {
     engine::Templates::Register(kMoneySackTemplate, BuildMoneySack);
     engine::Templates::Register(kTradingTableTemplate, BuildTradingTable);
     engine::Templates::Register(kBondsTemplate, BuildBonds);
-    // Heavy goods only: the push out of the shelf is a fixed force, so light items would fly.
+    // Heavy goods only: the push out of the shelf is a fixed force (1000 N up and 2500 N forward
+    // for one physics step), which tosses a 6 kg box a few metres but would fire a bandage off
+    // like a bullet.
     engine::Templates::Register(kAmmoBoxShelfTemplate, [](GameObject& root) {
         root.name = kAmmoBoxShelfTemplate;
         BuildStoreShelf(root, "ItemConfigs/Special/TurretAmmoBox", PrimitiveType::Cube, {0.45f, 0.3f, 0.3f},
                         {0.35f, 0.4f, 0.25f});
-    });
-    engine::Templates::Register(kBackpackShelfTemplate, [](GameObject& root) {
-        root.name = kBackpackShelfTemplate;
-        BuildStoreShelf(root, "ItemConfigs/Special/Backpack", PrimitiveType::Cube, {0.4f, 0.5f, 0.25f},
-                        {0.35f, 0.3f, 0.2f});
     });
 }
 

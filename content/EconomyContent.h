@@ -12,14 +12,13 @@ inline constexpr const char* kTradingTableTemplate = "Trading Table";
 inline constexpr const char* kBondsTemplate = "Bonds";
 // One shelf template per kind sold: "Store Shelf <kind name>".
 inline constexpr const char* kAmmoBoxShelfTemplate = "Store Shelf TurretAmmoBox";
-inline constexpr const char* kBackpackShelfTemplate = "Store Shelf Backpack";
 
 // Each template stands on its local y 0 (the floor) and faces its local +Z: the customer stands
 // in front of it.
 // - "Trading Table": a counter whose top is the sell zone (a trigger just above it), a side stand
 //   where the money sacks appear, and the sale chime.
 // - "Money Sack": a sack with "$" and its amount floating above it; used once.
-// - "Bonds": a bundle of bonds worth 5, used once.
+// - "Bonds": a bundle of bonds worth 5 (a light body, so it settles where it is laid), used once.
 // - "Store Shelf <kind>": a cabinet with the goods on top and "$" and the price above; each use
 //   buys one and throws it out toward the customer.
 void RegisterEconomyTemplates();

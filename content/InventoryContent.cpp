@@ -15,6 +15,7 @@
 #include "Player/Player.h"
 #include "Player/PlayerData.h"
 #include "ScriptCommands.h"
+#include "engine/core/Find.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -369,11 +370,17 @@ void RegisterInventoryScriptCommands() {
         std::ostringstream out;
         // The record text is compact JSON: one line.
         out << "inventory " << inventory->GetModel()->GetSaveData() << "\n";
-        for (auto* item : LiveWorldItems()) {
-            if (!item->ShouldBeSaved() || !item->gameObject()->activeInHierarchy()) continue;
-            const glm::vec3 p = item->transform()->position();
-            out << "world-item " << KindIdOf(item) << " " << engine::ToString(p.x) << " "
-                << engine::ToString(p.y) << " " << engine::ToString(p.z) << "\n";
+        // Exactly what the world items record would hold now.
+        if (auto* saveLoad = engine::FindObjectOfType<game::WorldItemsSaveLoad>()) {
+            std::optional<engine::Json> records = engine::ParseJson(saveLoad->GetSaveData());
+            for (const engine::Json& entry : records ? *records : engine::Json::array()) {
+                auto data = game::WorldItemSaveData::Parse(entry.get<std::string>());
+                auto item = data ? game::ItemInstance::InstanceFromSaveData(data->InstanceData) : nullptr;
+                if (!item) continue;
+                const glm::vec3 p = data->Position;
+                out << "world-item " << item->Config()->ID << " " << engine::ToString(p.x) << " "
+                    << engine::ToString(p.y) << " " << engine::ToString(p.z) << "\n";
+            }
         }
         report = out.str();
         return true;

@@ -20,6 +20,8 @@
 #include "LevelGenerator/TownSpawner.h"
 #include "LevelGenerator/WorldDecorationProp.h"
 #include "TrainContent.h"
+// Economy
+#include "EconomyContent.h"
 #include "Train/Locomotive.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -431,6 +433,12 @@ void BuildTown(GameObject& root) {
     Box(root, "Platform", {4.0f, 0.2f, 0.0f}, {2.4f, 0.4f, 40.0f}, "Platform", true);
     GameObject* station = Empty(root, "Station", {10.5f, 0.0f, 0.0f}, 270.0f);
     BuildBuilding(*station, kStation);
+    // Economy: a trading table on the platform facing the track, so loot comes off the train
+    // straight onto its counter.
+    if (GameObject* trading = engine::Templates::Instantiate(kTradingTableTemplate, root.transform())) {
+        trading->transform()->SetLocalPosition({4.6f, 0.4f, 8.0f});
+        trading->transform()->SetLocalEulerAngles({0.0f, 270.0f, 0.0f});
+    }
 
     Box(root, "Main Street", {32.0f, 0.01f, 0.0f}, {8.0f, 0.02f, 250.0f}, "DirtRoad", false);
     Box(root, "Station Road", {20.0f, 0.01f, 0.0f}, {16.0f, 0.02f, 6.0f}, "DirtRoad", false);
@@ -627,7 +635,15 @@ void RegisterLevelTemplates() {
     engine::Templates::Register("House.Cottage", [](GameObject& root) { BuildBuilding(root, kCottage); });
     engine::Templates::Register("House.Farmhouse", [](GameObject& root) { BuildBuilding(root, kFarmhouse); });
     engine::Templates::Register("House.Barn", [](GameObject& root) { BuildBuilding(root, kBarn); });
-    engine::Templates::Register("Town.Store", [](GameObject& root) { BuildBuilding(root, kStore); });
+    engine::Templates::Register("Town.Store", [](GameObject& root) {
+        BuildBuilding(root, kStore);
+        // Economy: two shelves against the left wall, selling across the shop floor.
+        for (float z : {-2.0f, 1.0f})
+            if (GameObject* shelf = engine::Templates::Instantiate(kAmmoBoxShelfTemplate, root.transform())) {
+                shelf->transform()->SetLocalPosition({-kStore.width * 0.5f + 0.5f, 0.04f, z});
+                shelf->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+            }
+    });
     engine::Templates::Register("Town.Saloon", [](GameObject& root) { BuildBuilding(root, kSaloon); });
     engine::Templates::Register("Town.Hotel", [](GameObject& root) { BuildBuilding(root, kHotel); });
     engine::Templates::Register("Prop.Pine", BuildPine);

@@ -2,6 +2,7 @@
 
 #include "Audio/AudioManager.h"
 #include "Interaction/GrabbableObject.h"
+#include "LevelGenerator/LevelGenerator.h"
 #include "Objects/Chair.h"
 #include "Objects/Coal.h"
 #include "Objects/GoldBar.h"
@@ -26,7 +27,6 @@
 #include "UI/UIElement.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "LevelGenerator/LevelGenerator.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
@@ -44,9 +44,6 @@
 #include "engine/ui/TouchWidgets.h"
 
 #include <string>
-#include <cstdio> // TEMP-PEEK
-#include <cstdlib> // TEMP-PEEK
-#include "Player/Player.h" // TEMP-PEEK
 
 namespace content {
 
@@ -74,8 +71,8 @@ int Layer(const char* name) {
 
 // A visible part with an optional box collider matching its mesh (a cylinder's box is 1 x 2 x 1
 // before scaling).
-GameObject* Part(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position, glm::vec3 scale,
-                 Color color, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
+GameObject* Part(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position,
+                 glm::vec3 scale, Color color, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
     GameObject* go = engine::CreatePrimitive(mesh, name, parent.transform());
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalEulerAngles(euler);
@@ -84,12 +81,14 @@ GameObject* Part(GameObject& parent, const char* name, PrimitiveType mesh, glm::
     go->SetLayer(parent.layer());
     if (solid) {
         auto* box = go->AddComponent<engine::BoxCollider>();
-        if (mesh == PrimitiveType::Cylinder || mesh == PrimitiveType::Capsule) box->SetSize({1.0f, 2.0f, 1.0f});
+        if (mesh == PrimitiveType::Cylinder || mesh == PrimitiveType::Capsule)
+            box->SetSize({1.0f, 2.0f, 1.0f});
     }
     return go;
 }
 
-GameObject* Empty(GameObject& parent, const char* name, glm::vec3 position, glm::vec3 euler = glm::vec3(0.0f)) {
+GameObject* Empty(GameObject& parent, const char* name, glm::vec3 position,
+                  glm::vec3 euler = glm::vec3(0.0f)) {
     GameObject* go = GameObject::Create(name, parent.transform());
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalEulerAngles(euler);
@@ -134,14 +133,18 @@ engine::TextMeshPro* CabinText(GameObject& parent, const char* name, glm::vec3 p
     return text;
 }
 
-// A round dial on the backhead, facing the driver, with a needle turning in the dial's plane:
-// the pivot's local up is the dial's normal, so the needle turns about its local vertical axis.
+// A round dial on the backhead, facing the driver, with a needle turning in the dial's plane.
+// The gauge writes the needle's whole local rotation, so the needle sits under a mount whose
+// local up is the dial's normal: the needle turns about its own local vertical axis.
 engine::Transform* Dial(GameObject& cab, const char* name, glm::vec3 position) {
-    Part(cab, name, PrimitiveType::Cylinder, position, {0.34f, 0.015f, 0.34f}, kDial, false, {90.0f, 0.0f, 0.0f});
-    GameObject* pivot = Empty(cab, (std::string(name) + " Needle").c_str(), position + glm::vec3(0.0f, 0.0f, -0.03f),
-                              {-90.0f, 0.0f, 0.0f});
-    Part(*pivot, "Needle", PrimitiveType::Cube, {0.0f, 0.0f, 0.07f}, {0.015f, 0.01f, 0.14f}, kBoilerBlack, false);
-    return pivot->transform();
+    Part(cab, name, PrimitiveType::Cylinder, position, {0.34f, 0.015f, 0.34f}, kDial, false,
+         {90.0f, 0.0f, 0.0f});
+    GameObject* mount = Empty(cab, (std::string(name) + " Mount").c_str(),
+                              position + glm::vec3(0.0f, 0.0f, -0.03f), {-90.0f, 0.0f, 0.0f});
+    GameObject* needle = Empty(*mount, "Needle", glm::vec3(0.0f));
+    Part(*needle, "Pointer", PrimitiveType::Cube, {0.0f, 0.0f, 0.07f}, {0.015f, 0.01f, 0.14f}, kBoilerBlack,
+         false);
+    return needle->transform();
 }
 
 void BuildLocomotive(GameObject& root) {
@@ -163,7 +166,8 @@ void BuildLocomotive(GameObject& root) {
     locomotive->fuelTank = tank;
 
     // Frame, deck and running gear. Only the deck and the boiler are solid: the rest is looks.
-    Part(root, "Deck", PrimitiveType::Cube, {0.0f, kDeckTop - 0.15f, -0.5f}, {3.0f, 0.3f, 12.0f}, kBodyGreen, true);
+    Part(root, "Deck", PrimitiveType::Cube, {0.0f, kDeckTop - 0.15f, -0.5f}, {3.0f, 0.3f, 12.0f}, kBodyGreen,
+         true);
     Part(root, "Buffer Beam", PrimitiveType::Cube, {0.0f, 0.55f, 5.6f}, {3.0f, 0.35f, 0.2f}, kWheelRed, true);
     for (float z : {-5.0f, -2.4f, 1.2f, 3.6f})
         for (float x : {-1.25f, 1.25f})
@@ -175,9 +179,10 @@ void BuildLocomotive(GameObject& root) {
     // Boiler, smokebox, chimney and dome.
     Part(root, "Boiler", PrimitiveType::Cylinder, {0.0f, 1.75f, 2.7f}, {1.6f, 2.5f, 1.6f}, kBoilerBlack, true,
          {90.0f, 0.0f, 0.0f});
-    Part(root, "Smokebox Door", PrimitiveType::Cylinder, {0.0f, 1.75f, 5.23f}, {1.3f, 0.03f, 1.3f}, kSteel, false,
-         {90.0f, 0.0f, 0.0f});
-    Part(root, "Chimney", PrimitiveType::Cylinder, {0.0f, 3.0f, 4.5f}, {0.5f, 0.5f, 0.5f}, kBoilerBlack, true);
+    Part(root, "Smokebox Door", PrimitiveType::Cylinder, {0.0f, 1.75f, 5.23f}, {1.3f, 0.03f, 1.3f}, kSteel,
+         false, {90.0f, 0.0f, 0.0f});
+    Part(root, "Chimney", PrimitiveType::Cylinder, {0.0f, 3.0f, 4.5f}, {0.5f, 0.5f, 0.5f}, kBoilerBlack,
+         true);
     Part(root, "Dome", PrimitiveType::Sphere, {0.0f, 2.55f, 2.4f}, {0.7f, 0.7f, 0.7f}, kBrass, false);
     Part(root, "Headlamp", PrimitiveType::Cube, {0.0f, 2.75f, 5.2f}, {0.3f, 0.3f, 0.2f}, kBrass, false);
 
@@ -206,15 +211,18 @@ void BuildLocomotive(GameObject& root) {
     // rear of both sides, where the steps are.
     GameObject* cab = Empty(root, "Cabin", glm::vec3(0.0f));
     cab->SetLayer(root.layer());
-    Part(*cab, "Backhead", PrimitiveType::Cube, {0.0f, kDeckTop + 1.2f, 0.08f}, {3.0f, 2.4f, 0.16f}, kCabRed, true);
-    Part(*cab, "Roof", PrimitiveType::Cube, {0.0f, kDeckTop + 2.46f, -1.6f}, {3.3f, 0.12f, 3.6f}, kCabRed, true);
+    Part(*cab, "Backhead", PrimitiveType::Cube, {0.0f, kDeckTop + 1.2f, 0.08f}, {3.0f, 2.4f, 0.16f}, kCabRed,
+         true);
+    Part(*cab, "Roof", PrimitiveType::Cube, {0.0f, kDeckTop + 2.46f, -1.6f}, {3.3f, 0.12f, 3.6f}, kCabRed,
+         true);
     for (float x : {-1.45f, 1.45f})
         for (float z : {-3.15f, 0.0f})
-            Part(*cab, "Post", PrimitiveType::Cube, {x, kDeckTop + 1.2f, z}, {0.12f, 2.4f, 0.12f}, kCabRed, true);
-    Part(*cab, "Side Left", PrimitiveType::Cube, {-1.45f, kDeckTop + 0.55f, -1.0f}, {0.1f, 1.1f, 2.0f}, kCabRed,
-         true);
-    Part(*cab, "Side Right", PrimitiveType::Cube, {1.45f, kDeckTop + 0.55f, -1.0f}, {0.1f, 1.1f, 2.0f}, kCabRed,
-         true);
+            Part(*cab, "Post", PrimitiveType::Cube, {x, kDeckTop + 1.2f, z}, {0.12f, 2.4f, 0.12f}, kCabRed,
+                 true);
+    Part(*cab, "Side Left", PrimitiveType::Cube, {-1.45f, kDeckTop + 0.55f, -1.0f}, {0.1f, 1.1f, 2.0f},
+         kCabRed, true);
+    Part(*cab, "Side Right", PrimitiveType::Cube, {1.45f, kDeckTop + 0.55f, -1.0f}, {0.1f, 1.1f, 2.0f},
+         kCabRed, true);
 
     // Firebox: the glowing door on the backhead and, in front of it, the mouth that takes fuel.
     Part(*cab, "Firebox Door", PrimitiveType::Cube, {0.0f, kDeckTop + 0.55f, -0.01f}, {0.8f, 0.55f, 0.02f},
@@ -259,10 +267,10 @@ void BuildLocomotive(GameObject& root) {
     hintHolder->AddComponent<game::ShowWhenLocomotiveIsControlled>()->target = hint->gameObject();
 
     // Driver's stand on the right, facing forward; the player steps off to the left rear.
-    Part(*cab, "Driver Stand", PrimitiveType::Cube, {0.9f, kDeckTop + 0.02f, -1.0f}, {0.7f, 0.04f, 0.7f}, kSteel,
-         false);
-    Part(*cab, "Throttle Lever", PrimitiveType::Cube, {0.9f, kDeckTop + 1.0f, -0.2f}, {0.05f, 0.4f, 0.05f}, kBrass,
-         false, {-25.0f, 0.0f, 0.0f});
+    Part(*cab, "Driver Stand", PrimitiveType::Cube, {0.9f, kDeckTop + 0.02f, -1.0f}, {0.7f, 0.04f, 0.7f},
+         kSteel, false);
+    Part(*cab, "Throttle Lever", PrimitiveType::Cube, {0.9f, kDeckTop + 1.0f, -0.2f}, {0.05f, 0.4f, 0.05f},
+         kBrass, false, {-25.0f, 0.0f, 0.0f});
     GameObject* seatObject = Empty(*cab, "Driver Seat", {0.9f, kDeckTop + 0.5f, -1.0f});
     Volume(*seatObject, {0.7f, 1.0f, 0.7f});
     auto* seat = seatObject->AddComponent<game::Seat>();
@@ -272,10 +280,10 @@ void BuildLocomotive(GameObject& root) {
     locomotive->seat = seat;
 
     // Rear platform: low side boards keep welded loot in view from the cabin.
-    Part(root, "Board Left", PrimitiveType::Cube, {-1.45f, kDeckTop + 0.15f, -4.9f}, {0.1f, 0.3f, 3.2f}, kBodyGreen,
-         true);
-    Part(root, "Board Right", PrimitiveType::Cube, {1.45f, kDeckTop + 0.15f, -4.9f}, {0.1f, 0.3f, 3.2f}, kBodyGreen,
-         true);
+    Part(root, "Board Left", PrimitiveType::Cube, {-1.45f, kDeckTop + 0.15f, -4.9f}, {0.1f, 0.3f, 3.2f},
+         kBodyGreen, true);
+    Part(root, "Board Right", PrimitiveType::Cube, {1.45f, kDeckTop + 0.15f, -4.9f}, {0.1f, 0.3f, 3.2f},
+         kBodyGreen, true);
 
     // Engine sound, louder with power.
     GameObject* soundObject = Empty(root, "Engine Sound", {0.0f, 1.8f, 3.0f});
@@ -325,14 +333,15 @@ template <class T> T* Loot(GameObject& root, const char* name, float mass) {
 void BuildGoldBar(GameObject& root) {
     Loot<game::GoldBar>(root, "GoldBar", 12.0f);
     root.AddComponent<engine::BoxCollider>()->SetSize({0.26f, 0.09f, 0.12f});
-    Part(root, "Bar", PrimitiveType::Cube, glm::vec3(0.0f), {0.26f, 0.09f, 0.12f}, {0.95f, 0.76f, 0.2f}, false);
+    Part(root, "Bar", PrimitiveType::Cube, glm::vec3(0.0f), {0.26f, 0.09f, 0.12f}, {0.95f, 0.76f, 0.2f},
+         false);
 }
 
 void BuildCoal(GameObject& root) {
     Loot<game::Coal>(root, "Coal", 4.0f);
     root.AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.22f, 0.26f});
-    Part(root, "Lump", PrimitiveType::Cube, glm::vec3(0.0f), {0.3f, 0.22f, 0.26f}, {0.08f, 0.08f, 0.09f}, false,
-         {8.0f, 20.0f, 5.0f});
+    Part(root, "Lump", PrimitiveType::Cube, glm::vec3(0.0f), {0.3f, 0.22f, 0.26f}, {0.08f, 0.08f, 0.09f},
+         false, {8.0f, 20.0f, 5.0f});
 }
 
 // Two colliders, seat and back, both on the chair's own object.
@@ -356,13 +365,15 @@ void BuildChair(GameObject& root) {
 void BuildWheel(GameObject& root) {
     Loot<game::Wheel>(root, "Wheel", 18.0f);
     root.AddComponent<engine::BoxCollider>()->SetSize({0.9f, 0.12f, 0.9f});
-    Part(root, "Rim", PrimitiveType::Cylinder, glm::vec3(0.0f), {0.9f, 0.06f, 0.9f}, {0.42f, 0.28f, 0.16f}, false);
+    Part(root, "Rim", PrimitiveType::Cylinder, glm::vec3(0.0f), {0.9f, 0.06f, 0.9f}, {0.42f, 0.28f, 0.16f},
+         false);
     Part(root, "Hub", PrimitiveType::Cylinder, glm::vec3(0.0f), {0.2f, 0.09f, 0.2f}, kSteel, false);
 }
 
 // ---- Scene pieces ----
 
-GameObject* UiChild(const char* name, GameObject& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+GameObject* UiChild(const char* name, GameObject& parent, glm::vec2 anchor, glm::vec2 position,
+                    glm::vec2 size) {
     GameObject* go = GameObject::Create(name, parent.transform());
     auto* rect = engine::RectTransform::Of(go);
     rect->SetAnchors(anchor, anchor);
@@ -373,8 +384,8 @@ GameObject* UiChild(const char* name, GameObject& parent, glm::vec2 anchor, glm:
 }
 
 // A touch button that the gameplay code shows and hides through its UIElement.
-game::UIElement* ScreenButton(GameObject& canvas, const char* buttonName, const char* caption, glm::vec2 position,
-                             float size, bool shown) {
+game::UIElement* ScreenButton(GameObject& canvas, const char* buttonName, const char* caption,
+                              glm::vec2 position, float size, bool shown) {
     GameObject* go =
         UiChild((std::string(buttonName) + " Button").c_str(), canvas, {1.0f, 0.0f}, position, {size, size});
     auto* face = go->AddComponent<engine::Image>();
@@ -448,14 +459,14 @@ void BuildTrack(glm::vec3 start) {
     constexpr float kFrom = -40.0f;
     const float railTop = start.y;
     const float centreZ = kFrom + kLength * 0.5f;
-    Part(*track, "Ballast", PrimitiveType::Cube, {0.0f, railTop - 0.12f, centreZ}, {2.8f, 0.1f, kLength}, kBallast,
-         false);
+    Part(*track, "Ballast", PrimitiveType::Cube, {0.0f, railTop - 0.12f, centreZ}, {2.8f, 0.1f, kLength},
+         kBallast, false);
     for (float x : {-0.72f, 0.72f})
-        Part(*track, "Rail", PrimitiveType::Cube, {x, railTop - 0.06f, centreZ}, {0.08f, 0.12f, kLength}, kSteel,
-             false);
+        Part(*track, "Rail", PrimitiveType::Cube, {x, railTop - 0.06f, centreZ}, {0.08f, 0.12f, kLength},
+             kSteel, false);
     for (float z = kFrom; z < 200.0f; z += 0.8f)
-        Part(*track, "Sleeper", PrimitiveType::Cube, {0.0f, railTop - 0.1f, z}, {2.4f, 0.06f, 0.25f}, kSleeperBrown,
-             false);
+        Part(*track, "Sleeper", PrimitiveType::Cube, {0.0f, railTop - 0.1f, z}, {2.4f, 0.06f, 0.25f},
+             kSleeperBrown, false);
 }
 
 void Place(const char* name, glm::vec3 position, float yaw = 0.0f) {
@@ -477,7 +488,8 @@ game::Locomotive* BuildJourney() {
     BuildAudioManager();
     BuildTouchButtons();
     if (!game::TimeManager::Instance()) GameObject::Create("Clock")->AddComponent<game::TimeManager>();
-    if (!game::AnalyticsManager::Instance()) GameObject::Create("Analytics")->AddComponent<game::AnalyticsManager>();
+    if (!game::AnalyticsManager::Instance())
+        GameObject::Create("Analytics")->AddComponent<game::AnalyticsManager>();
 
     // Level generator: its sections carry the rails; the straight test track is only for scenes without it.
     if (!engine::FindObjectOfType<game::LevelGenerator>(true)) BuildTrack(kLocomotiveStart);
@@ -493,12 +505,6 @@ game::Locomotive* BuildJourney() {
     Place("Coal", {-2.1f, 0.65f, -5.9f}, 130.0f);
     Place("Chair", {-2.4f, 0.8f, 3.4f}, 200.0f);
     Place("Wheel", {-2.3f, 0.6f, 5.6f}, 0.0f);
-    if (std::getenv("STOKER_PEEK")) { // TEMP-PEEK
-        auto* pl = game::Player::Instance(); // TEMP-PEEK
-        float v[4] = {4.0f, 0.55f, -12.0f, -37.0f}; // TEMP-PEEK
-        std::sscanf(std::getenv("STOKER_PEEK"), "%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3]); // TEMP-PEEK
-        pl->transform()->SetPositionAndRotation({v[0], v[1], v[2]}, engine::Quat::Euler(0.0f, v[3], 0.0f)); // TEMP-PEEK
-    } // TEMP-PEEK
     return locomotive;
 }
 

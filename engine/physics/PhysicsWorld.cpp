@@ -84,11 +84,15 @@ struct PairFilter : btOverlapFilterCallback {
 };
 
 // Children of a compound body may sit on other layers than the body's object.
+int LayerOf(const btCollisionShape* s) {
+    if (auto* r = static_cast<const ColliderRec*>(s->getUserPointer())) return r->layer;
+    return s->getUserIndex(); // shared shapes carry their layer; -1 for what is not ours
+}
+
 bool ChildShapesCollide(const btCollisionShape* s0, const btCollisionShape* s1) {
-    auto* r0 = static_cast<const ColliderRec*>(s0->getUserPointer());
-    auto* r1 = static_cast<const ColliderRec*>(s1->getUserPointer());
-    if (!r0 || !r1) return true;
-    return LayersCollide(r0->layer, r1->layer);
+    const int l0 = LayerOf(s0), l1 = LayerOf(s1);
+    if (l0 < 0 || l1 < 0) return true;
+    return LayersCollide(l0, l1);
 }
 
 const PhysicsMaterial* MaterialOf(const ColliderRec* r) {
@@ -371,6 +375,22 @@ btTransform ShapeTransform(const WorldShape& w) {
     return btTransform(ToBt(w.rotation), ToBt(w.center));
 }
 
+btCollisionShape* NewPrimitive(const WorldShape& w, int capsuleAxis) {
+    switch (w.type) {
+    case ColliderShape::Box:
+        return new btBoxShape(ToBt(w.halfExtents));
+    case ColliderShape::Sphere:
+        return new btSphereShape(w.radius);
+    case ColliderShape::Capsule:
+        if (capsuleAxis == 0) return new btCapsuleShapeX(w.radius, 2.0f * w.halfSegment);
+        if (capsuleAxis == 2) return new btCapsuleShapeZ(w.radius, 2.0f * w.halfSegment);
+        return new btCapsuleShape(w.radius, 2.0f * w.halfSegment);
+    case ColliderShape::Mesh:
+        break;
+    }
+    return new btEmptyShape();
+}
+
 } // namespace
 
 // ---- settings ----
@@ -386,6 +406,16 @@ Settings::Settings() {
 Settings& GlobalSettings() {
     static Settings s;
     return s;
+}
+
+Pool<btRigidBody>& BodyPool() {
+    static auto* pool = new Pool<btRigidBody>(); // never freed, like the world
+    return *pool;
+}
+
+Pool<btCollisionObject>& ObjectPool() {
+    static auto* pool = new Pool<btCollisionObject>();
+    return *pool;
 }
 
 Pose WorldPose(const Transform* t) {
@@ -560,24 +590,32 @@ void PhysicsWorld::BuildShape(ColliderRec& rec, const glm::vec3& scale) {
     WorldShape w = ComputeWorldShape(*rec.collider, p);
     rec.shapeScale = scale;
     rec.meshArray.reset();
+    rec.childShape.reset();
+    rec.volume = ShapeVolume(w);
+    if (w.type != ColliderShape::Mesh) {
+        const int axis =
+            w.type == ColliderShape::Capsule ? static_cast<CapsuleCollider*>(rec.collider)->direction() : 1;
+        ShapeKey key{static_cast<int>(w.type), axis, rec.layer, 0, 0, 0};
+        if (w.type == ColliderShape::Box)
+            key.a = w.halfExtents.x, key.b = w.halfExtents.y, key.c = w.halfExtents.z;
+        else
+            key.a = w.radius, key.b = w.halfSegment;
+        auto& slot = shapes_[key];
+        rec.shape = slot.lock();
+        if (!rec.shape) {
+            rec.shape = std::shared_ptr<btCollisionShape>(NewPrimitive(w, axis));
+            rec.shape->setUserIndex(rec.layer);
+            slot = rec.shape;
+        }
+        if (shapes_.size() > 64 && shapes_.size() > 4 * colliders_.size())
+            std::erase_if(shapes_, [](auto& e) { return e.second.expired(); });
+        return;
+    }
     switch (w.type) {
     case ColliderShape::Box:
-        rec.shape = std::make_unique<btBoxShape>(ToBt(w.halfExtents));
-        break;
     case ColliderShape::Sphere:
-        rec.shape = std::make_unique<btSphereShape>(w.radius);
+    case ColliderShape::Capsule:
         break;
-    case ColliderShape::Capsule: {
-        int a = static_cast<CapsuleCollider*>(rec.collider)->direction();
-        float h = 2.0f * w.halfSegment;
-        if (a == 0)
-            rec.shape = std::make_unique<btCapsuleShapeX>(w.radius, h);
-        else if (a == 2)
-            rec.shape = std::make_unique<btCapsuleShapeZ>(w.radius, h);
-        else
-            rec.shape = std::make_unique<btCapsuleShape>(w.radius, h);
-        break;
-    }
     case ColliderShape::Mesh: {
         auto* m = static_cast<MeshCollider*>(rec.collider);
         rec.meshVertices.clear();
@@ -593,15 +631,27 @@ void PhysicsWorld::BuildShape(ColliderRec& rec, const glm::vec3& scale) {
                 static_cast<int>(rec.meshIndices.size() / 3), rec.meshIndices.data(),
                 3 * static_cast<int>(sizeof(int)), static_cast<int>(m->vertices().size()),
                 rec.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
-            rec.shape = std::make_unique<btBvhTriangleMeshShape>(rec.meshArray.get(), true);
+            rec.shape = std::make_shared<btBvhTriangleMeshShape>(rec.meshArray.get(), true);
         } else {
-            rec.shape = std::make_unique<btEmptyShape>();
+            rec.shape = std::make_shared<btEmptyShape>();
         }
         break;
     }
     }
-    rec.shape->setUserPointer(&rec);
-    rec.volume = ShapeVolume(w);
+    rec.shape->setUserIndex(rec.layer);
+}
+
+btCollisionShape* PhysicsWorld::ChildShape(ColliderRec& rec) {
+    if (!rec.childShape) {
+        Pose p = rec.pose;
+        p.scale = rec.shapeScale;
+        WorldShape w = ComputeWorldShape(*rec.collider, p);
+        const int axis =
+            w.type == ColliderShape::Capsule ? static_cast<CapsuleCollider*>(rec.collider)->direction() : 1;
+        rec.childShape.reset(NewPrimitive(w, axis));
+        rec.childShape->setUserPointer(&rec);
+    }
+    return rec.childShape.get();
 }
 
 void PhysicsWorld::UpdateWorldShape(ColliderRec& rec) {
@@ -611,7 +661,7 @@ void PhysicsWorld::UpdateWorldShape(ColliderRec& rec) {
 
 void PhysicsWorld::AddObject(ColliderRec& rec) {
     bool trigger = rec.collider->isTrigger();
-    rec.object = std::make_unique<btCollisionObject>();
+    rec.object.reset(ObjectPool().Create());
     btCollisionObject& o = *rec.object;
     rec.objRec = ObjectRec{};
     rec.objRec.kind = rec.body ? ObjectRec::Kind::BodyTrigger : ObjectRec::Kind::Static;
@@ -822,7 +872,7 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
         for (std::size_t i = 0; i < b.solids.size(); ++i) {
             auto* s = b.solids[i];
             b.compound->addChildShape(btTransform(ToBt(s->relRotation), ToBt(s->relPosition - com)),
-                                      s->shape.get());
+                                      ChildShape(*s));
             s->childIndex = static_cast<int>(i);
         }
         shape = b.compound.get();
@@ -907,7 +957,8 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
 void PhysicsWorld::ColliderShapeChanged(Collider* c) {
     ColliderRec* rec = c->rec_;
     if (!rec || !world_) return;
-    auto oldShape = std::move(rec->shape);
+    auto oldShape = std::move(rec->shape); // kept until nothing in the world refers to them
+    auto oldChild = std::move(rec->childShape);
     auto oldArray = std::move(rec->meshArray);
     auto oldVerts = std::move(rec->meshVertices);
     auto oldIdx = std::move(rec->meshIndices);
@@ -968,7 +1019,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     b.valid = Finite(b.pose);
     b.emptyShape = std::make_unique<btSphereShape>(0.01f);
     btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, b.emptyShape.get());
-    b.bt = std::make_unique<btRigidBody>(info);
+    b.bt.reset(BodyPool().Create(info));
     // Bullet's own thresholds (0.8 m/s) put slowly sliding loot to sleep mid-slide.
     b.bt->setSleepingThresholds(kSleepLinear, kSleepAngular);
     b.objRec.kind = ObjectRec::Kind::Body;
@@ -1228,7 +1279,10 @@ void PhysicsWorld::PreStep(float dt) {
         const int layer = go->layer() & 31;
         if (layer != rec->layer) {
             rec->layer = layer;
-            if (rec->object) {
+            if (rec->collider->shapeType() != ColliderShape::Mesh) {
+                // Shared shapes are per layer: a new one, and its object or body filtered anew.
+                ColliderShapeChanged(rec->collider);
+            } else if (rec->object) {
                 RefreshObjectBits(rec->objRec);
                 if (rec->inWorld) Refilter(rec->object.get());
             } else if (rec->body) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,44 @@ Pose WorldPose(const Transform* t);
 
 struct BodyRec;
 struct ColliderRec;
+
+// Bullet walks its bodies and collision objects every step; keeping them side by side in memory,
+// rather than each between the game objects that own it, saves cache misses in every step.
+template <class T> class Pool {
+public:
+    template <class... A> T* Create(A&&... args) {
+        if (free_.empty()) Grow();
+        void* slot = free_.back();
+        free_.pop_back();
+        return new (slot) T(std::forward<A>(args)...);
+    }
+    void Destroy(T* p) {
+        if (!p) return;
+        p->~T();
+        free_.push_back(p);
+    }
+
+private:
+    static constexpr std::size_t kChunk = 128;
+    struct alignas(16) Slot {
+        unsigned char bytes[sizeof(T)];
+    };
+    void Grow() {
+        chunks_.push_back(std::make_unique<Slot[]>(kChunk));
+        for (std::size_t i = kChunk; i-- > 0;)
+            free_.push_back(&chunks_.back()[i]); // lowest first
+    }
+    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    std::vector<void*> free_;
+};
+Pool<btRigidBody>& BodyPool();
+Pool<btCollisionObject>& ObjectPool();
+struct PooledBody {
+    void operator()(btRigidBody* p) const { BodyPool().Destroy(p); }
+};
+struct PooledObject {
+    void operator()(btCollisionObject* p) const { ObjectPool().Destroy(p); }
+};
 
 // The game-wide settings behind Physics.h.
 struct Settings {
@@ -67,7 +106,10 @@ WorldShape ComputeWorldShape(const Collider& c, const Pose& pose);
 struct ColliderRec {
     Collider* collider = nullptr;
     std::uint64_t id = 0;
-    std::unique_ptr<btCollisionShape> shape;
+    // Colliders of one kind, size and layer share a shape (it carries the layer in its user
+    // index); a compound body's children use private copies that point back here.
+    std::shared_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionShape> childShape;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
@@ -75,8 +117,8 @@ struct ColliderRec {
     float volume = 0.0f;
 
     BodyRec* body = nullptr;
-    int childIndex = -1;                       // in the body's compound shape
-    std::unique_ptr<btCollisionObject> object; // static colliders and triggers of bodies
+    int childIndex = -1;                                     // in the body's compound shape
+    std::unique_ptr<btCollisionObject, PooledObject> object; // static colliders and triggers of bodies
     ObjectRec objRec;
     bool inWorld = false;
 
@@ -95,7 +137,7 @@ struct ColliderRec {
 struct BodyRec {
     Rigidbody* rb = nullptr;
     int serial = 0; // tells the broadphase filter which objects belong to one body
-    std::unique_ptr<btRigidBody> bt;
+    std::unique_ptr<btRigidBody, PooledBody> bt;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btCollisionShape> emptyShape;
     ObjectRec objRec;
@@ -162,6 +204,7 @@ private:
     void Attach(ColliderRec& rec, BodyRec* body);
     void Detach(ColliderRec& rec);
     void BuildShape(ColliderRec& rec, const glm::vec3& scale);
+    btCollisionShape* ChildShape(ColliderRec& rec);
     void UpdateWorldShape(ColliderRec& rec);
     void RebuildBody(BodyRec& b);
     void ApplyBodySettings(BodyRec& b);
@@ -217,6 +260,12 @@ private:
     std::vector<Touch> touches_;
     std::uint64_t stepIndex_ = 0;
     int nextBodySerial_ = 1;
+    struct ShapeKey {
+        int type, axis, layer;
+        float a, b, c;
+        auto operator<=>(const ShapeKey&) const = default;
+    };
+    std::map<ShapeKey, std::weak_ptr<btCollisionShape>> shapes_;
     bool registered_ = false;
     bool stepping_ = false;
     friend struct ContactGather;

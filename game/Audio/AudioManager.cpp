@@ -18,8 +18,9 @@ template <class Entry> void CopyInto(Entry& entry, engine::AudioSource* audioSou
     audioSource->outputAudioMixerGroup = entry.audioMixerGroup;
 }
 
-template <class Entry> void MakeSources(engine::GameObject& owner, const char* holderName,
-                                        engine::Ref<engine::GameObject>& holder, std::vector<Entry>& entries) {
+template <class Entry>
+void MakeSources(engine::GameObject& owner, const char* holderName, engine::Ref<engine::GameObject>& holder,
+                 std::vector<Entry>& entries) {
     if (holder) return;
     engine::GameObject* made = engine::GameObject::Create(holderName, owner.transform());
     holder.Reset(made);
@@ -35,17 +36,37 @@ void Do(const engine::Ref<engine::AudioSource>& source, void (engine::AudioSourc
 
 } // namespace
 
-void Sound::SetSource(engine::AudioSource* audioSource) { CopyInto(*this, audioSource); }
-void Sound::Play() { Do(source, &engine::AudioSource::Play); }
-void Sound::Stop() { Do(source, &engine::AudioSource::Stop); }
-void Sound::Pause() { Do(source, &engine::AudioSource::Pause); }
-void Sound::UnPause() { Do(source, &engine::AudioSource::UnPause); }
+void Sound::SetSource(engine::AudioSource* audioSource) {
+    CopyInto(*this, audioSource);
+}
+void Sound::Play() {
+    Do(source, &engine::AudioSource::Play);
+}
+void Sound::Stop() {
+    Do(source, &engine::AudioSource::Stop);
+}
+void Sound::Pause() {
+    Do(source, &engine::AudioSource::Pause);
+}
+void Sound::UnPause() {
+    Do(source, &engine::AudioSource::UnPause);
+}
 
-void Music::SetSource(engine::AudioSource* audioSource) { CopyInto(*this, audioSource); }
-void Music::Play() { Do(source, &engine::AudioSource::Play); }
-void Music::Stop() { Do(source, &engine::AudioSource::Stop); }
-void Music::Pause() { Do(source, &engine::AudioSource::Pause); }
-void Music::UnPause() { Do(source, &engine::AudioSource::UnPause); }
+void Music::SetSource(engine::AudioSource* audioSource) {
+    CopyInto(*this, audioSource);
+}
+void Music::Play() {
+    Do(source, &engine::AudioSource::Play);
+}
+void Music::Stop() {
+    Do(source, &engine::AudioSource::Stop);
+}
+void Music::Pause() {
+    Do(source, &engine::AudioSource::Pause);
+}
+void Music::UnPause() {
+    Do(source, &engine::AudioSource::UnPause);
+}
 
 void AudioManager::Awake() {
     instance_.Reset(this);

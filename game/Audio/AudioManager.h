@@ -79,7 +79,9 @@ public:
     void Pause();
     void UnPause();
 
-    const Music* CurrentMusic() const { return currentMusic_ < 0 ? nullptr : &music[static_cast<std::size_t>(currentMusic_)]; }
+    const Music* CurrentMusic() const {
+        return currentMusic_ < 0 ? nullptr : &music[static_cast<std::size_t>(currentMusic_)];
+    }
 
     void Awake() override;
 

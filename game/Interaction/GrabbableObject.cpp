@@ -68,7 +68,8 @@ void GrabbableObject::Weld() {
     hasWelded = true;
     OnWeldUpdatedEvent.Invoke();
     if (engine::Rigidbody* body = rb.Get()) body->SetIsKinematic(true);
-    if (Locomotive* locomotive = Locomotive::Instance()) transform()->SetParent(locomotive->transform(), true);
+    if (Locomotive* locomotive = Locomotive::Instance())
+        transform()->SetParent(locomotive->transform(), true);
 }
 
 void GrabbableObject::UnWeld() {

@@ -83,7 +83,8 @@ void ObjectGrabber::TryGrab() {
     engine::Transform* bodyTransform = body ? body->transform() : target->transform();
     startGrabbingPoint = bodyTransform->InverseTransformPoint(pointed);
     glm::vec3 from = grabToPoint ? grabToPoint->position() : transform()->position();
-    grabDistance = glm::length((target->IsStaticRotator() ? pointed : target->transform()->position()) - from);
+    grabDistance =
+        glm::length((target->IsStaticRotator() ? pointed : target->transform()->position()) - from);
     isGrabbing = true;
 }
 
@@ -126,12 +127,14 @@ void ObjectGrabber::UpdateHolding(MobileControl& buttons) {
 
     if (GrabbableObjectsHub* hub = held->ParentHub()) {
         // The whole group goes on together, held object or not, as long as one member touches.
-        std::vector<GrabbableObject*> ready = Members(*hub, [](GrabbableObject& g) { return g.IsReadyToWeld(); });
+        std::vector<GrabbableObject*> ready =
+            Members(*hub, [](GrabbableObject& g) { return g.IsReadyToWeld(); });
         if (ready.empty()) return;
         ShowIf(buttons.WeldBtn);
         if (!WeldPressed()) return;
         engine::Ref<GrabbableObject> heldRef(held);
-        for (GrabbableObject* g : ready) g->Weld();
+        for (GrabbableObject* g : ready)
+            g->Weld();
         if (GrabbableObject* still = heldRef.Get()) still->Release();
         PlaySound("weld");
         return;
@@ -155,14 +158,16 @@ void ObjectGrabber::UpdatePointing(MobileControl& buttons) {
     if (!StaticFunctions::NotNullTryGetComponent(crosshair->GetReachablePointedAtObject(), pointed)) return;
 
     if (GrabbableObjectsHub* hub = pointed->ParentHub()) {
-        std::vector<GrabbableObject*> welded = Members(*hub, [](GrabbableObject& g) { return g.HasWelded(); });
+        std::vector<GrabbableObject*> welded =
+            Members(*hub, [](GrabbableObject& g) { return g.HasWelded(); });
         if (welded.empty()) {
             ShowIf(buttons.GrabBtn);
             return;
         }
         ShowIf(buttons.WeldBtn);
         if (!WeldPressed()) return;
-        for (GrabbableObject* g : welded) g->UnWeld();
+        for (GrabbableObject* g : welded)
+            g->UnWeld();
         PlaySound("unweld");
         return;
     }

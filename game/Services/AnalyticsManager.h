@@ -23,7 +23,8 @@ public:
         (void)eventName;
         (void)values;
     }
-    void ReportEvent(std::string_view eventName, std::string_view parameterName, std::string_view parameterValue) {
+    void ReportEvent(std::string_view eventName, std::string_view parameterName,
+                     std::string_view parameterValue) {
         (void)eventName;
         (void)parameterName;
         (void)parameterValue;

@@ -15,7 +15,8 @@ void CabinControlPanel::Update() {
     if (!train) return;
     if (engine::TextMeshPro* distance = distanceText.Get())
         distance->SetText(engine::Format("{0}m", static_cast<int>(train->GetCurrentDistance())));
-    if (::game::Speedometer* gauge = speedometer.Get()) gauge->UpdateIndicator(train->GetNormalizedCurrentSpeed());
+    if (::game::Speedometer* gauge = speedometer.Get())
+        gauge->UpdateIndicator(train->GetNormalizedCurrentSpeed());
 }
 
 } // namespace game

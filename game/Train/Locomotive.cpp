@@ -55,7 +55,8 @@ void Locomotive::Update() {
     float targetPower = 0.0f;
     float rampTime = decelerationTime;
     if (canControl) {
-        input = UsePcInput() ? engine::Input::GetAxis("Vertical") : engine::TouchControls::GetAxis("Vertical");
+        input =
+            UsePcInput() ? engine::Input::GetAxis("Vertical") : engine::TouchControls::GetAxis("Vertical");
         if (input > 0.0f && tank && tank->fuel > 0.0f) {
             targetPower = input;
             rampTime = accelerationTime;
@@ -78,7 +79,8 @@ void Locomotive::Update() {
                               : engine::TouchControls::GetButtonDown("Leave");
     if (leave) StopControl();
 
-    if (engine::AudioSource* loop = trainLoopAudio.Get()) loop->volume = engine::Mathf::Clamp01(2.0f * currentPower);
+    if (engine::AudioSource* loop = trainLoopAudio.Get())
+        loop->volume = engine::Mathf::Clamp01(2.0f * currentPower);
 }
 
 void Locomotive::FixedUpdate() {

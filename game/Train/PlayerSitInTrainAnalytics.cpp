@@ -6,11 +6,13 @@
 namespace game {
 
 void PlayerSitInTrainAnalytics::Start() {
-    if (::game::Seat* s = seat.Get()) s->OnSitInSeatEvent.AddListener(this, &PlayerSitInTrainAnalytics::OnSit);
+    if (::game::Seat* s = seat.Get())
+        s->OnSitInSeatEvent.AddListener(this, &PlayerSitInTrainAnalytics::OnSit);
 }
 
 void PlayerSitInTrainAnalytics::OnDestroy() {
-    if (::game::Seat* s = seat.Get()) s->OnSitInSeatEvent.RemoveListener(this, &PlayerSitInTrainAnalytics::OnSit);
+    if (::game::Seat* s = seat.Get())
+        s->OnSitInSeatEvent.RemoveListener(this, &PlayerSitInTrainAnalytics::OnSit);
 }
 
 void PlayerSitInTrainAnalytics::OnSit() {

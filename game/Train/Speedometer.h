@@ -5,8 +5,8 @@
 
 namespace game {
 
-// A cabin gauge showing the locomotive's speed on its speedometer range: the needle turns about its own local vertical axis from
-// minAngle (0) to maxAngle (1).
+// A cabin gauge showing the locomotive's speed on its speedometer range: the needle turns about its own local
+// vertical axis from minAngle (0) to maxAngle (1).
 class Speedometer : public engine::Behaviour {
 public:
     TransformRef arrow;

@@ -12,7 +12,8 @@ void TrainSteamParticles::Update() {
     if (v > minSpeedForParticles) {
         if (!steam->isPlaying()) steam->Play();
         steam->emission.rateOverTime =
-            particlesEmissionAtMinSpeed + (v - minSpeedForParticles) / (speedForMaxParticles - minSpeedForParticles) *
+            particlesEmissionAtMinSpeed + (v - minSpeedForParticles) /
+                                              (speedForMaxParticles - minSpeedForParticles) *
                                               (particlesEmissionAtMaxSpeed - particlesEmissionAtMinSpeed);
     } else if (steam->isPlaying()) {
         steam->Stop();

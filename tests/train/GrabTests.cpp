@@ -28,7 +28,8 @@ protected:
         return loot;
     }
     // Loot in the air above the deck, touching nothing.
-    game::GrabbableObject* Floating(const char* name, glm::vec3 at, game::GrabbableObjectsHub* hub = nullptr) {
+    game::GrabbableObject* Floating(const char* name, glm::vec3 at,
+                                    game::GrabbableObjectsHub* hub = nullptr) {
         return MakeLoot(name, {at.x, 1.6f, at.z}, hub);
     }
     // Points the view at the object and grabs it through the touch button.
@@ -336,7 +337,8 @@ TEST_F(GrabTest, SoundsArePlayedByTheFirstExactNameAndUnknownNamesAreLogged) {
         engine::BuildScope scope;
         auto* twice = Make("Audio Twice")->AddComponent<game::AudioManager>();
         twice->sounds = audio->sounds;
-        for (auto& s : twice->sounds) s.source.Reset();
+        for (auto& s : twice->sounds)
+            s.source.Reset();
         twice->sounds.push_back(second);
         audio = twice;
     }

@@ -8,8 +8,8 @@
 #include "Dravik/GameInputManager.h"
 #include "Objects/Coal.h"
 #include "Objects/GoldBar.h"
-#include "TrainFixture.h"
 #include "Train/CabinControlPanel.h"
+#include "TrainFixture.h"
 #include "content/Content.h"
 #include "content/TrainContent.h"
 #include "engine/core/Find.h"
@@ -60,8 +60,7 @@ protected:
     }
     void LookAt(glm::vec3 at) {
         glm::vec3 d = at - Eye();
-        float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg -
-                    player->transform()->eulerAngles().y;
+        float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg - player->transform()->eulerAngles().y;
         float pitch = -std::asin(d.y / glm::length(d)) * engine::Mathf::Rad2Deg;
         controller->xRotation = yaw;
         controller->yRotation = pitch;
@@ -110,7 +109,8 @@ TEST_F(JourneyScenario, GrabWeldFuelSitDriveLeaveAndTheBarRidesAlong) {
     const float eyeHeight = Eye().y - controller->transform()->position().y;
     const float drop = 0.55f + eyeHeight - side.y;
     const float pressIn = 0.15f; // the hold point lies this far inside the deck
-    controller->SetPosition({side.x + std::sqrt((reach - pressIn) * (reach - pressIn) - drop * drop), 0.55f, side.z});
+    controller->SetPosition(
+        {side.x + std::sqrt((reach - pressIn) * (reach - pressIn) - drop * drop), 0.55f, side.z});
     LookAt(side);
     ASSERT_TRUE(WaitUntil([&] { return bar->IsReadyToWeld(); }, 3.0f)) << "the bar never touched the train";
     Key(KeyCode::F);
@@ -125,7 +125,8 @@ TEST_F(JourneyScenario, GrabWeldFuelSitDriveLeaveAndTheBarRidesAlong) {
     std::vector<game::Coal*> coal = engine::FindObjectsOfType<game::Coal>();
     ASSERT_FALSE(coal.empty());
     game::Coal* lump = *std::min_element(coal.begin(), coal.end(), [&](auto* a, auto* b) {
-        return glm::length(a->transform()->position() - platform) < glm::length(b->transform()->position() - platform);
+        return glm::length(a->transform()->position() - platform) <
+               glm::length(b->transform()->position() - platform);
     });
     glm::vec3 lumpAt = lump->transform()->position();
     StandAndLookAt({lumpAt.x + 1.0f, 0.55f, lumpAt.z}, lumpAt);
@@ -137,7 +138,8 @@ TEST_F(JourneyScenario, GrabWeldFuelSitDriveLeaveAndTheBarRidesAlong) {
     controller->SetPosition({trainStart.x, deckTop, trainStart.z - 5.8f});
     glm::vec3 overBoard = Eye() + glm::normalize(glm::vec3(0.0f, 0.35f, 1.0f)) * coalReach;
     LookAt(overBoard);
-    ASSERT_TRUE(WaitUntil([&] { return glm::length(lump->transform()->position() - overBoard) < 0.3f; }, 3.0f))
+    ASSERT_TRUE(
+        WaitUntil([&] { return glm::length(lump->transform()->position() - overBoard) < 0.3f; }, 3.0f))
         << "the coal never came over the platform";
 
     const glm::vec3 mouth = trainStart + glm::vec3(0.0f, 1.35f, -0.32f);
@@ -179,7 +181,8 @@ TEST_F(JourneyScenario, GrabWeldFuelSitDriveLeaveAndTheBarRidesAlong) {
     EXPECT_EQ(train->GetComponentInChildren<game::CabinControlPanel>()->distanceText->text,
               std::to_string(static_cast<int>(train->GetCurrentDistance())) + "m");
     bool sat = false;
-    for (const auto& e : game::AnalyticsSdk::SentEvents()) sat = sat || e.name == "first_time_sit";
+    for (const auto& e : game::AnalyticsSdk::SentEvents())
+        sat = sat || e.name == "first_time_sit";
     EXPECT_TRUE(sat);
 }
 

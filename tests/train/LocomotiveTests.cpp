@@ -1,9 +1,9 @@
 // The locomotive: throttle and power ramp, fuel burnt by distance, queued movement, the driver
 // seat and its re-seat guard, and the two analytics reports.
-#include "TrainFixture.h"
 #include "Train/LocomotiveDistanceAnalytics.h"
 #include "Train/PlayerSitInTrainAnalytics.h"
 #include "Train/ShowWhenLocomotiveIsControlled.h"
+#include "TrainFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 
@@ -196,8 +196,10 @@ TEST_F(SeatTest, SittingHandsTheControlsToThePlayerAndLeavingPutsThemAtTheExitPo
     EXPECT_FALSE(p.root->GetComponent<engine::Rigidbody>()->isKinematic());
     EXPECT_TRUE(p.controller->canMove);
     EXPECT_TRUE(p.rotator->IsEnabled());
-    EXPECT_EQ(p.controller->externalRigidbody.Get(), t.rb) << "kept until the player leaves the train's volume";
-    EXPECT_NEAR(glm::distance(p.root->transform()->position(), t.seat->PlayerExitPoint->position()), 0.0f, 0.05f);
+    EXPECT_EQ(p.controller->externalRigidbody.Get(), t.rb)
+        << "kept until the player leaves the train's volume";
+    EXPECT_NEAR(glm::distance(p.root->transform()->position(), t.seat->PlayerExitPoint->position()), 0.0f,
+                0.05f);
     EXPECT_FALSE(buttons->LeaveTrainBtn->gameObject()->activeSelf());
     EXPECT_TRUE(buttons->SprintBtn->gameObject()->activeSelf());
     EXPECT_EQ(stopped, 1);

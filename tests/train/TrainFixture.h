@@ -202,8 +202,8 @@ protected:
     }
 
     // A 0.4 m grabbable box with gravity off, so it stays where it is put.
-    template <class T = game::GrabbableObject> T* MakeLoot(const char* name, glm::vec3 position,
-                                                            game::GrabbableObjectsHub* hub = nullptr) {
+    template <class T = game::GrabbableObject>
+    T* MakeLoot(const char* name, glm::vec3 position, game::GrabbableObjectsHub* hub = nullptr) {
         engine::BuildScope scope;
         auto* go = Make(name);
         go->transform()->SetPosition(position);

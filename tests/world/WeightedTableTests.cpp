@@ -9,6 +9,7 @@
 #include "WorldFixture.h"
 #include "content/Content.h"
 
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -78,7 +79,12 @@ TEST_P(WeightedPick, PicksTheExpectedEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WeightedPick, ::testing::ValuesIn(kPickCases),
-                         [](const ::testing::TestParamInfo<PickCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<PickCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 class WeightedTables : public WorldFixture {};
 
