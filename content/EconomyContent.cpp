@@ -7,6 +7,7 @@
 #include "Dravik/Wallet/MoneyWallet.h"
 #include "Dravik/Wallet/MoneyWalletUI.h"
 #include "Items/ItemConfig.h"
+#include "LevelContent.h"
 #include "MoneySack.h"
 #include "PlayerStatsManager.h"
 #include "SellTrigger.h"
@@ -44,13 +45,12 @@ const Color kBrass{0.85f, 0.7f, 0.3f};
 const Color kSackCloth{0.62f, 0.5f, 0.3f};
 const Color kBondPaper{0.55f, 0.72f, 0.5f};
 
-// Where the ground's top is in the "Game" scene.
-constexpr float kGroundTop = 0.5f;
+int Layer(const char* name) {
+    return engine::LayerMask::NameToLayer(name);
+}
 
-int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
-
-GameObject* Part(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position, glm::vec3 scale,
-                 Color color, bool solid) {
+GameObject* Part(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position,
+                 glm::vec3 scale, Color color, bool solid) {
     GameObject* go = engine::CreatePrimitive(mesh, name, parent.transform());
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalScale(scale);
@@ -104,8 +104,10 @@ void BuildTradingTable(GameObject& root) {
     auto* table = root.AddComponent<game::TradingTable>();
 
     // The counter: 1.8 m wide, top at 0.9 m.
-    Part(root, "Counter Top", PrimitiveType::Cube, {0.0f, 0.875f, 0.0f}, {1.8f, 0.05f, 0.9f}, kCounterWood, true);
-    Part(root, "Counter Body", PrimitiveType::Cube, {0.0f, 0.425f, -0.1f}, {1.7f, 0.85f, 0.6f}, kDarkWood, true);
+    Part(root, "Counter Top", PrimitiveType::Cube, {0.0f, 0.875f, 0.0f}, {1.8f, 0.05f, 0.9f}, kCounterWood,
+         true);
+    Part(root, "Counter Body", PrimitiveType::Cube, {0.0f, 0.425f, -0.1f}, {1.7f, 0.85f, 0.6f}, kDarkWood,
+         true);
     Part(root, "Brass Tray", PrimitiveType::Cube, {0.0f, 0.905f, 0.05f}, {1.3f, 0.01f, 0.6f}, kBrass, false);
     WorldText(root, "Sign", {0.0f, 1.9f, -0.3f}, 3.0f, "SELL HERE");
 
@@ -162,7 +164,8 @@ void BuildStoreShelf(GameObject& root, const char* kindPath, PrimitiveType sampl
                      Color sampleColor) {
     root.SetLayer(Layer("Interactable"));
     Part(root, "Cabinet", PrimitiveType::Cube, {0.0f, 0.5f, 0.0f}, {0.9f, 1.0f, 0.5f}, kCounterWood, false);
-    Part(root, "Goods", sampleShape, {0.0f, 1.0f + sampleSize.y * 0.5f, 0.0f}, sampleSize, sampleColor, false);
+    Part(root, "Goods", sampleShape, {0.0f, 1.0f + sampleSize.y * 0.5f, 0.0f}, sampleSize, sampleColor,
+         false);
     // One box over cabinet and goods on the root: what the customer points at.
     auto* box = root.AddComponent<engine::BoxCollider>();
     box->SetCenter({0.0f, (1.0f + sampleSize.y) * 0.5f, 0.0f});
@@ -213,8 +216,15 @@ void BuildBalanceCanvas() {
     bondsDisplay->usePostPreFixes = true;
 }
 
+void Place(const char* name, glm::vec3 position, float yaw) {
+    engine::Templates::Instantiate(name, position, engine::Quat::Euler(0.0f, yaw, 0.0f));
+}
+
+} // namespace
+
 void BuildWallets() {
-    // Kept from the first game scene on; the copies in later loads remove themselves.
+    // Kept from the first scene that builds them; the copies in later loads remove themselves.
+    engine::BuildScope scope;
     GameObject* go = GameObject::Create("Wallets");
     auto* money = go->AddComponent<game::MoneyWallet>();
     money->saveKey = kMoneyBalanceKey;
@@ -225,12 +235,6 @@ void BuildWallets() {
     bonds->defaultBalance = 0;
     bonds->textPostfix = " bonds";
 }
-
-void Place(const char* name, glm::vec3 position, float yaw) {
-    engine::Templates::Instantiate(name, position, engine::Quat::Euler(0.0f, yaw, 0.0f));
-}
-
-} // namespace
 
 void RegisterEconomyTemplates() {
     engine::Templates::Register(kMoneySackTemplate, BuildMoneySack);

@@ -23,6 +23,12 @@ inline constexpr const char* kAmmoBoxShelfTemplate = "Store Shelf TurretAmmoBox"
 //   buys one and throws it out toward the customer.
 void RegisterEconomyTemplates();
 
+// The app-lifetime money and bonds wallets on one object "Wallets" (balances under
+// kMoneyBalanceKey and kBondsBalanceKey, money shown as "$250", bonds as "25 bonds"). The first
+// scene that builds them keeps them for the run; later copies remove themselves, so any scene
+// that needs balances (a menu shop, say) may build them too.
+void BuildWallets();
+
 // The "Game" scene's economy: the two wallets (kept from the first game scene on), the reserve
 // ammunition, the balance texts at the top right of the screen, and, near the start until the
 // towns carry them, a trading table by the track ahead, a bundle of bonds and a store shelf.

@@ -491,13 +491,45 @@ void BuildTown(GameObject& root) {
 
 // ---- The section ----
 
+// Land wider than the decorated strip, so no edge shows from the train.
+constexpr float kLandWidth = 400.0f;
+
+// Props over a strip of land centred on the track's line at `centreZ`, `length` long and 300 m
+// wide, in cells of about 10 m, kept off the track and out of `clearings` (centre, size).
+game::DecorationsSpawner* AddDecorations(GameObject& root, float centreZ, float length, glm::ivec3 cells, int min,
+                                         int max, const std::vector<std::pair<glm::vec3, glm::vec3>>& clearings) {
+    GameObject* decorationArea = Empty(root, "Decoration Area", {0.0f, kGroundTop + 0.5f, centreZ});
+    auto* area = decorationArea->AddComponent<game::SpawnArea>();
+    area->size = {300.0f, 1.0f, length};
+    GameObject* avoid = Empty(root, "Decoration Avoid Areas", glm::vec3(0.0f));
+    auto* corridor = Empty(*avoid, "Track Corridor", {kTrackX, kGroundTop, centreZ})->AddComponent<game::SpawnArea>();
+    corridor->size = {16.0f, 10.0f, length + 10.0f};
+    corridor->isAvoidArea = true;
+    for (const auto& [centre, size] : clearings) {
+        auto* clearing = Empty(*avoid, "Clearing", centre)->AddComponent<game::SpawnArea>();
+        clearing->size = size;
+        clearing->isAvoidArea = true;
+    }
+    auto* decorations = Empty(root, "Decorations", glm::vec3(0.0f))->AddComponent<game::DecorationsSpawner>();
+    decorations->propsProbabilities = Table<game::DecorationPropsProbabilities>("Decorations/Country");
+    decorations->spawnArea = area;
+    decorations->spawnPointsResolution = cells;
+    decorations->maxDistanceFromSpawnPoint = {4.0f, 0.0f, 4.0f};
+    decorations->avoidAreasParent = avoid->transform();
+    decorations->minDecorationsCount = min;
+    decorations->maxDecorationsCount = max;
+    decorations->optimizedSpawning = true;
+    decorations->maxSpawnPerFrame = 8;
+    return decorations;
+}
+
 // 300 m of country along the track, filled by its spawners when the generator lays it.
 void BuildSection(GameObject& root) {
     auto* section = root.AddComponent<game::LevelSection>();
     section->Socket = Empty(root, "Socket", {0.0f, 0.0f, kSectionLength})->transform();
 
     GameObject* ground = Box(root, "Ground", {0.0f, kGroundTop - 0.5f, kSectionLength * 0.5f},
-                             {200.0f, 1.0f, kSectionLength}, "Grass", true);
+                             {kLandWidth, 1.0f, kSectionLength}, "Grass", true);
     ground->SetLayer(Layer("Ground"));
     ground->AddComponent<engine::NavMeshGeometry>();
     AddNavigation(root);
@@ -534,24 +566,8 @@ void BuildSection(GameObject& root) {
 
     // Trees, bushes and rocks over the whole section, off the line and out of every footprint,
     // a few per frame.
-    GameObject* decorationArea = Empty(root, "Decoration Area", {0.0f, kGroundTop + 0.5f, kSectionLength * 0.5f});
-    auto* area = decorationArea->AddComponent<game::SpawnArea>();
-    area->size = {200.0f, 1.0f, kSectionLength};
-    GameObject* avoid = Empty(root, "Decoration Avoid Areas", glm::vec3(0.0f));
-    auto* corridor = Empty(*avoid, "Track Corridor", {kTrackX, kGroundTop, kSectionLength * 0.5f})
-                         ->AddComponent<game::SpawnArea>();
-    corridor->size = {16.0f, 10.0f, kSectionLength + 10.0f};
-    corridor->isAvoidArea = true;
-    auto* decorations = Empty(root, "Decorations", glm::vec3(0.0f))->AddComponent<game::DecorationsSpawner>();
-    decorations->propsProbabilities = Table<game::DecorationPropsProbabilities>("Decorations/Country");
-    decorations->spawnArea = area;
-    decorations->spawnPointsResolution = {20, 1, 30};
-    decorations->maxDistanceFromSpawnPoint = {4.0f, 0.0f, 4.0f};
-    decorations->avoidAreasParent = avoid->transform();
-    decorations->minDecorationsCount = 70;
-    decorations->maxDecorationsCount = 111;
-    decorations->optimizedSpawning = true;
-    decorations->maxSpawnPerFrame = 6;
+    auto* decorations =
+        AddDecorations(root, kSectionLength * 0.5f, kSectionLength, {30, 1, 30}, 100, 151, {});
 
     // Coal (mostly) and the odd wheel, chair or gold bar lying just off the ballast.
     std::vector<glm::vec4> trackside;
@@ -600,6 +616,19 @@ game::LevelSection* BuildFirstSection(GameObject* sceneGround) {
     BuildSectionTrigger(*root, 0.0f, 40.0f);
     AddNavigation(*root);
     if (sceneGround) sceneGround->AddComponent<engine::NavMeshGeometry>();
+    // The scene's ground is 200 m wide; the land beside it, as wide as the generated sections.
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* strip = Box(*root, "Ground Beside", {side * (100.0f + (kLandWidth - 200.0f) * 0.25f), kGroundTop - 0.5f, 0.0f},
+                                {(kLandWidth - 200.0f) * 0.5f, 1.0f, 2.0f * kSectionLength}, "Grass", true);
+        strip->SetLayer(Layer("Ground"));
+        strip->AddComponent<engine::NavMeshGeometry>();
+    }
+    // Trees around the start, keeping a clearing where the journey begins.
+    auto* decorations = AddDecorations(*root, 100.0f, 400.0f, {30, 1, 40}, 110, 161,
+                                       {{{kTrackX, kGroundTop, 0.0f}, {60.0f, 10.0f, 130.0f}}});
+    auto* activator = root->AddComponent<game::SpawnersActivator>();
+    activator->spawners = {decorations};
+    activator->spawnOnStart = true;
     return section;
 }
 

@@ -10,7 +10,8 @@ namespace game {
 void TradingTable::Sell(int price) {
     engine::Transform* at = sackSpawnPoint.Get();
     if (!at) at = transform();
-    if (auto* sack = engine::Templates::Instantiate<MoneySack>(moneySackPrefab, at->position(), at->rotation()))
+    if (auto* sack =
+            engine::Templates::Instantiate<MoneySack>(moneySackPrefab, at->position(), at->rotation()))
         sack->SetMoneyValue(price);
     if (engine::AudioSource* source = audioSource.Get()) source->Play();
 }

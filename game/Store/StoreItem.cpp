@@ -21,7 +21,8 @@ void StoreItem::Awake() {
 }
 
 void StoreItem::OnDestroy() {
-    if (Interactive* target = interactive.Get()) target->OnInteractionNoData.RemoveListener(this, &StoreItem::Buy);
+    if (Interactive* target = interactive.Get())
+        target->OnInteractionNoData.RemoveListener(this, &StoreItem::Buy);
 }
 
 void StoreItem::OnEnable() {
@@ -39,12 +40,13 @@ void StoreItem::Buy() {
     engine::Transform* at = spawnpoint.Get();
     if (!at) at = transform();
     std::shared_ptr<ItemInstance> instance = itemConfig->CreateInstance();
-    WorldItemObject* item = instance ? WorldItemsFactory::CreateFor(instance, at->position(), at->rotation()) : nullptr;
+    WorldItemObject* item =
+        instance ? WorldItemsFactory::CreateFor(instance, at->position(), at->rotation()) : nullptr;
     if (!item) {
         // Nothing to hand over: the purchase did not happen.
         wallet->Deposite(price);
-        engine::Log::Warning("Store item " + itemConfig->PublicName + " could not be made; the money was given back",
-                             this);
+        engine::Log::Warning(
+            "Store item " + itemConfig->PublicName + " could not be made; the money was given back", this);
         return;
     }
     if (engine::Rigidbody* body = item->GetPhysicsBody())

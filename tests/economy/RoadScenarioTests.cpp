@@ -87,7 +87,8 @@ protected:
     // Positive pitch looks down.
     void LookAt(glm::vec3 at) {
         glm::vec3 d = at - Eye();
-        controller->xRotation = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg - player->transform()->eulerAngles().y;
+        controller->xRotation =
+            std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg - player->transform()->eulerAngles().y;
         controller->yRotation = -std::asin(d.y / glm::length(d)) * engine::Mathf::Rad2Deg;
         Frames(4);
     }

@@ -106,7 +106,7 @@ TEST_F(SellingTest, ASaleRaisesItsEventsSellsThenPaysValueTimesMultiplierTruncat
         int price;
     };
     const Case cases[] = {
-        {50, 1.0f, 50}, {15, 1.0f, 15}, {15, 1.5f, 22}, {7, 0.0f, 0},
+        {50, 1.0f, 50},           {15, 1.0f, 15},   {15, 1.5f, 22}, {7, 0.0f, 0},
         {-15, 1.5f, -22}, // toward zero
         {INT_MAX, 2.0f, INT_MAX}, {99, 0.999f, 98},
     };
@@ -165,7 +165,8 @@ TEST_F(SellingTest, OnlyAValuableOnTheCollidersOwnObjectIsBought) {
 TEST_F(SellingTest, AValuableIsPaidOnceHoweverManyCollidersReferencesOrZonesMeetIt) {
     game::SellTrigger* second = MakeZone({0.5f, 0.0f, 0.0f}, table);
     int soldEvents = 0;
-    for (auto* z : {zone, second}) z->OnSoldValuableEvent.AddListener([&](game::IValuable*) { ++soldEvents; });
+    for (auto* z : {zone, second})
+        z->OnSoldValuableEvent.AddListener([&](game::IValuable*) { ++soldEvents; });
 
     game::Valuable* bar = MakeValuable(50);
     auto* body = bar->gameObject()->AddComponent<engine::Rigidbody>();
@@ -185,7 +186,8 @@ TEST_F(SellingTest, AValuableIsPaidOnceHoweverManyCollidersReferencesOrZonesMeet
     game::Valuable* safe = MakeValuable(30);
     GameObject* left = Make("Left Handle");
     GameObject* right = Make("Right Handle");
-    for (GameObject* side : {left, right}) side->AddComponent<game::ValuableReference>()->valuable = safe;
+    for (GameObject* side : {left, right})
+        side->AddComponent<game::ValuableReference>()->valuable = safe;
     zone->OnTriggerEnter(left->AddComponent<engine::BoxCollider>());
     second->OnTriggerEnter(right->AddComponent<engine::BoxCollider>());
     EXPECT_EQ(soldEvents, 2);

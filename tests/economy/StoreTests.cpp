@@ -9,10 +9,10 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/storage/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,9 @@ protected:
         shelf->priceText = Make("Price", go->transform())->AddComponent<engine::TextMeshPro>();
         return shelf;
     }
-    static std::vector<game::WorldItemObject*> Items() { return engine::FindObjectsOfType<game::WorldItemObject>(); }
+    static std::vector<game::WorldItemObject*> Items() {
+        return engine::FindObjectsOfType<game::WorldItemObject>();
+    }
 
     game::AudioManager* audio = nullptr;
     game::ItemConfig* kind = nullptr;
@@ -111,10 +113,12 @@ TEST_F(StoreTest, APurchaseNeedsAKindForSaleAndTheMoney) {
             EXPECT_EQ(Items()[0]->transform()->position(), glm::vec3(0.0f, 1.0f, 0.0f));
         }
 
-        for (auto* item : Items()) engine::Object::Destroy(item->gameObject());
+        for (auto* item : Items())
+            engine::Object::Destroy(item->gameObject());
         engine::Object::Destroy(shelf->gameObject());
         engine::Object::Destroy(wallet->gameObject());
-        for (auto& s : audio->sounds) s.Stop();
+        for (auto& s : audio->sounds)
+            s.Stop();
         Frame();
     }
 }

@@ -158,8 +158,8 @@ TEST_F(WalletTest, FormatsWithAndWithoutPrefixAndPostfix) {
         const char* text;
     };
     const Case cases[] = {
-        {250.0f, true, "<250 B"}, {250.0f, false, "250"}, {1234567.0f, false, "1234567"}, {0.0f, true, "<0 B"},
-        {-40.0f, false, "-40"},
+        {250.0f, true, "<250 B"}, {250.0f, false, "250"}, {1234567.0f, false, "1234567"},
+        {0.0f, true, "<0 B"},     {-40.0f, false, "-40"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(wallet->GetStringForAmount(c.amount, c.flag), c.text) << c.amount << " " << c.flag;
@@ -266,7 +266,8 @@ TEST_F(WalletTest, ABalanceSurvivesSigkillRightAfterADeposit) {
         wallet->Deposite(1234);
         const char done = 1;
         if (write(fds[1], &done, 1) != 1) _exit(2);
-        for (;;) pause();
+        for (;;)
+            pause();
     }
     close(fds[1]);
     char byte = 0;

@@ -208,6 +208,20 @@ TEST_F(SeatTest, SittingHandsTheControlsToThePlayerAndLeavingPutsThemAtTheExitPo
     game::Locomotive::OnStopControlEvent.RemoveListener(b);
 }
 
+// The seat votes the model rotator off and gives it the stand's forward; the model keeps turning
+// toward it at the rotator's speed.
+TEST_F(SeatTest, TheSeatTurnsThePlayerModelToFaceForwardAtTheRotatorSpeed) {
+    p.rotator->rotationSpeed = 360.0f;
+    engine::Transform* model = p.rotator->visuals.Get();
+    model->SetRotation(engine::Quat::Euler(0.0f, 90.0f, 0.0f)); // facing +X, 90 degrees off
+    Sit();
+    ASSERT_TRUE(p.rotator->IsDisabled());
+    Frame(0.1f);
+    EXPECT_NEAR(engine::Vec::Angle(model->forward(), {0.0f, 0.0f, 1.0f}), 54.0f, 0.5f);
+    Frame(0.2f);
+    EXPECT_NEAR(engine::Vec::Angle(model->forward(), {0.0f, 0.0f, 1.0f}), 0.0f, 0.5f);
+}
+
 TEST_F(SeatTest, LeavingRefusesSeatingForATenthOfASecond) {
     Sit();
     Frame(kStep);

@@ -17,7 +17,9 @@ void BondsWallet::Awake() {
     CurrencyWallet::Awake();
 }
 
-void BondsWallet::OnUpdated() { OnBalanceUpdatedEvent.Invoke(); }
+void BondsWallet::OnUpdated() {
+    OnBalanceUpdatedEvent.Invoke();
+}
 
 void BondsWallet::ResetForTests() {
     instance_.Reset();

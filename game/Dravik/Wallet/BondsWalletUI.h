@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dravik/Wallet/CurrencyWalletUI.h"
 #include "Dravik/Wallet/BondsWallet.h"
+#include "Dravik/Wallet/CurrencyWalletUI.h"
 
 namespace game {
 

@@ -12,13 +12,15 @@ namespace game {
 namespace {
 
 int Saturated(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
 
-void CurrencyWallet::Awake() { Load(); }
+void CurrencyWallet::Awake() {
+    Load();
+}
 
 void CurrencyWallet::Deposite(int amount) {
     SetBalance(Saturated(static_cast<std::int64_t>(balance) + amount));
@@ -31,7 +33,9 @@ bool CurrencyWallet::TryWithdraw(int amount) {
     return true;
 }
 
-bool CurrencyWallet::CanWithdraw(int amount) const { return balance >= amount; }
+bool CurrencyWallet::CanWithdraw(int amount) const {
+    return balance >= amount;
+}
 
 void CurrencyWallet::ForceWithdraw(int amount) {
     SetBalance(Saturated(std::max<std::int64_t>(0, static_cast<std::int64_t>(balance) - amount)));

@@ -26,7 +26,8 @@ public:
         W* wallet = W::Instance();
         if (!wallet) return;
         if (engine::Text* text = balanceText.Get())
-            text->SetText(wallet->GetStringForAmount(static_cast<float>(wallet->GetBalance()), usePostPreFixes));
+            text->SetText(
+                wallet->GetStringForAmount(static_cast<float>(wallet->GetBalance()), usePostPreFixes));
     }
 
     void Start() override { StartRoutine(Subscribe()); }

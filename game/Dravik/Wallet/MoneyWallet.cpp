@@ -17,7 +17,9 @@ void MoneyWallet::Awake() {
     CurrencyWallet::Awake();
 }
 
-void MoneyWallet::OnUpdated() { OnBalanceUpdatedEvent.Invoke(); }
+void MoneyWallet::OnUpdated() {
+    OnBalanceUpdatedEvent.Invoke();
+}
 
 void MoneyWallet::ResetForTests() {
     instance_.Reset();
