@@ -130,7 +130,7 @@ game::Interactive* UsableBox(const char* name, glm::vec3 position, glm::vec3 siz
     GameObject* labelObject = GameObject::Create(std::string(name) + " Label");
     labelObject->transform()->SetPosition(position + glm::vec3(0.0f, size.y * 0.5f + 0.35f, 0.0f));
     auto* label = labelObject->AddComponent<engine::TextMeshPro>();
-    label->fontSize = 2.5f;
+    label->fontSize = 1.4f;
     label->alignment = engine::TextAnchor::MiddleCenter;
     auto* counter = box->AddComponent<InteractionCounter>();
     counter->interactive = interactive;
@@ -168,20 +168,20 @@ void BuildInteraction(game::Player* player) {
 
     BuildCanvas(input, provider, clicks, holdBefore);
 
-    // In front of the start point, a step to each side, within reach from where the player
-    // stands: pressed once, held for a second, or worked with fast presses.
-    auto* crate = UsableBox("Supply Crate", {-1.2f, 0.9f, 2.2f}, glm::vec3(0.8f), {0.62f, 0.45f, 0.25f},
+    // To the right of the start point, within reach from where the player stands, leaving the
+    // view ahead to the train: pressed once, held for a second, or worked with fast presses.
+    auto* crate = UsableBox("Supply Crate", {1.6f, 0.9f, 1.6f}, glm::vec3(0.8f), {0.62f, 0.45f, 0.25f},
                             "Opened {0} times");
     crate->interactionType = game::InteractionType::SingleClick;
 
-    auto* valve = UsableBox("Steam Valve", {1.2f, 0.9f, 2.2f}, glm::vec3(0.8f), {0.35f, 0.4f, 0.45f},
+    auto* valve = UsableBox("Steam Valve", {2.4f, 0.9f, 0.2f}, glm::vec3(0.8f), {0.35f, 0.4f, 0.45f},
                             "Hold to open: {0}");
     valve->interactionType = game::InteractionType::HoldBeforeInteract;
     valve->holdBeforeInteractSettings.holdTime = 1.2f;
     valve->shouldAlwaysPointedToInteract = true;
 
     auto* pump =
-        UsableBox("Hand Pump", {2.6f, 0.75f, 3.4f}, {0.5f, 0.5f, 0.5f}, {0.3f, 0.5f, 0.3f}, "Pump fast: {0}");
+        UsableBox("Hand Pump", {2.2f, 0.75f, -1.2f}, {0.5f, 0.5f, 0.5f}, {0.3f, 0.5f, 0.3f}, "Pump fast: {0}");
     pump->interactionType = game::InteractionType::MultipleFastClicks;
     pump->multipleFastClicksSettings = {3.0f, 1.0f, 1.5f};
 }

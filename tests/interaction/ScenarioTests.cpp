@@ -62,11 +62,11 @@ TEST_F(GameSceneInteraction, PointingAtTheCrateAndPressingEOnceCountsOne) {
     game::InteractionPossibilityProvider* provider = player->InteractionPossibilityProvider.Get();
     ASSERT_NE(provider, nullptr);
 
-    // The crate stands ahead and to the left, below eye level: turn left and look down.
+    // The crate stands ahead and to the right, below eye level: turn right and look down.
     game::Interactive* pointed = nullptr;
     int frames = 0;
     while (!(provider->CanInteract(pointed) && pointed == crate->interactive.Get()) && frames++ < 120) {
-        ScriptedInput::MoveMouse(-8.0f, -4.0f);
+        ScriptedInput::MoveMouse(8.0f, -4.0f);
         Frame();
     }
     ASSERT_EQ(pointed, crate->interactive.Get()) << "after " << frames << " frames of turning";
