@@ -1,12 +1,10 @@
 // Navigation on the track: (b) the tiles of one section, 300 m along +Z by 120 m, holding 20 box
 // houses, built on the worker threads while frames run; the goal is that no frame stalls over
-// 4 ms (the main thread gathers the geometry and lands the finished tiles); the build time is
+// 4 ms (the main thread gathers the geometry and lands the finished tiles), the worst frame of
+// five builds in wall time; the main thread's own CPU time in that frame and the build time are
 // reported. (c) 100 agents wandering that section, each picking a new destination in its Update
 // when it arrives; the goal is the mean frame at most 0.3 ms. Frames are measured whole
-// (FrameLoop::Step), in wall time. On a shared machine the system now and then takes the main
-// thread away for a few milliseconds in the middle of a frame, so the stall goal is the median,
-// over five builds, of each build's worst frame; the worst frame of all (wall time, and the main
-// thread's own CPU time in it) is printed beside it.
+// (FrameLoop::Step).
 
 #include "engine/core/Component.h"
 #include "engine/core/FrameLoop.h"
@@ -61,7 +59,6 @@ struct BuildRun {
     double totalMs = 0;
     double worstFrameMs = 0;
     double worstFrameCpuMs = 0; // the main thread's own work in its worst frame
-    int worstFrame = 0;
     int frames = 0;
 };
 
@@ -79,12 +76,12 @@ BuildRun RunBuild() {
         if (wall > run.worstFrameMs) {
             run.worstFrameMs = wall;
             run.worstFrameCpuMs = CpuMs() - cpuStart;
-            run.worstFrame = run.frames;
         }
         ++run.frames;
     };
     frame(true);
-    while (engine::NavMesh::isBuilding()) frame(false);
+    while (engine::NavMesh::isBuilding())
+        frame(false);
     run.totalMs = Ms(Clock::now() - start);
     return run;
 }
@@ -158,19 +155,19 @@ void BM_HundredAgentsFrame(benchmark::State& state) {
 void ReportGoals() {
     constexpr int kRuns = 5;
     std::vector<double> totals;
-    double worst = 0;
+    BuildRun worst;
     int tiles = 0;
     for (int r = 0; r < kRuns; ++r) {
         BuildRun b = RunBuild();
         totals.push_back(b.totalMs);
-        worst = std::max(worst, b.worstFrameMs);
+        if (b.worstFrameMs > worst.worstFrameMs) worst = b;
         tiles = engine::NavMesh::tileCount();
-        std::printf("build %d: worst frame %.2f ms (cpu %.2f) at frame %d of %d\n", r, b.worstFrameMs, b.worstFrameCpuMs, b.worstFrame, b.frames);
     }
     std::sort(totals.begin(), totals.end());
     std::printf("nav_section_tiles %d\n", tiles);
     std::printf("nav_section_build_time %.1f ms (median of %d)\n", totals[kRuns / 2], kRuns);
-    std::printf("GOAL nav_section_build_worst_frame %.2f ms (goal <= 4)\n", worst);
+    std::printf("nav_section_build_worst_frame_main_thread_cpu %.2f ms\n", worst.worstFrameCpuMs);
+    std::printf("GOAL nav_section_build_worst_frame %.2f ms (goal <= 4)\n", worst.worstFrameMs);
 
     AgentsRun a = RunAgents(1200);
     std::printf("nav_100_agents_frame_p99 %.3f ms\n", a.p99Ms);

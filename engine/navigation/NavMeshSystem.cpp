@@ -13,6 +13,11 @@
 #include <chrono>
 #include <cmath>
 #include <unordered_set>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace engine::navigation_detail {
 namespace {
@@ -282,6 +287,11 @@ void NavMeshSystem::StartWorkers() {
 }
 
 void NavMeshSystem::WorkerLoop() {
+#ifdef __linux__
+    // Builders yield to the frame: on a busy machine (or a phone's few cores) a worker at the main
+    // thread's priority takes its core away for a whole scheduler slice.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return !jobs_.empty(); });

@@ -22,12 +22,12 @@ enum class ColliderShape { Box, Sphere, Capsule, Mesh };
 // Base of the collision shapes. A collider takes part in contacts and queries while it is
 // enabled and its object is active. It belongs to the rigid body on its own object or on the
 // nearest parent (attachedRigidbody), else it is static; a static collider moved by a transform
-// write is teleported at the next physics step. Contacts of a collider are told to every
-// component of its own object (see Component): trigger enter/stay/exit when either side is a
-// trigger, collision enter/exit otherwise, per collider pair, after the step. A pair needs a
-// rigid body on one side, and a collision pair a non-kinematic one. Disabling, deactivating or
-// destroying a collider ends its pairs without exit calls; enabling one over colliders already
-// touching it raises enters at the next step.
+// write is teleported at the next physics step. Contacts of a collider are told to every awoken
+// component of its own object, disabled ones included (see Component): trigger enter/stay/exit when either
+// side is a trigger, collision enter/exit otherwise, per collider pair, after the step. A pair needs a rigid
+// body on one side, and a collision pair a non-kinematic one. Disabling, deactivating or destroying a
+// collider ends its pairs without exit calls; enabling one over colliders already touching it raises enters
+// at the next step.
 class Collider : public Component {
 public:
     Collider() { SetFramePhases(0); } // no per-frame steps: the physics module drives it
