@@ -1,5 +1,6 @@
 #include "Dravik/GameInputManager.h"
 
+#include "Dravik/AppLifetimeInstance.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,13 +30,7 @@ void GameInputManager::ToggleMobileInputInEditor() {
 }
 
 void GameInputManager::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    instance_.Reset(this);
-    transform()->SetParent(nullptr);
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    if (!ClaimAppLifetimeInstance(instance_, this)) return;
     RaiseInputUpdated();
 }
 

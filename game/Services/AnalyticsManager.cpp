@@ -1,18 +1,13 @@
 #include "Services/AnalyticsManager.h"
 
+#include "Dravik/AppLifetimeInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
 namespace game {
 
 void AnalyticsManager::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    instance_.Reset(this);
-    transform()->SetParent(nullptr);
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    if (!ClaimAppLifetimeInstance(instance_, this, LaterCopy::RemovesObject)) return;
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "Dravik/Wallet/MoneyWallet.h"
 
+#include "Dravik/AppLifetimeInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -7,13 +8,7 @@
 namespace game {
 
 void MoneyWallet::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    instance_.Reset(this);
-    transform()->SetParent(nullptr);
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    if (!ClaimAppLifetimeInstance(instance_, this)) return;
     CurrencyWallet::Awake();
 }
 

@@ -1,18 +1,13 @@
 #include "Dravik/DevTools/Cursor/CursorLocked.h"
 
+#include "Dravik/AppLifetimeInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
 namespace game {
 
 void CursorLocked::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    instance_.Reset(this);
-    transform()->SetParent(nullptr);
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    if (!ClaimAppLifetimeInstance(instance_, this)) return;
 }
 
 void CursorLocked::Start() {

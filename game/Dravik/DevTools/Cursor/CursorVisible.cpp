@@ -1,5 +1,6 @@
 #include "Dravik/DevTools/Cursor/CursorVisible.h"
 
+#include "Dravik/AppLifetimeInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -7,13 +8,7 @@
 namespace game {
 
 void CursorVisible::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    instance_.Reset(this);
-    transform()->SetParent(nullptr);
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    if (!ClaimAppLifetimeInstance(instance_, this)) return;
 }
 
 void CursorVisible::Start() {

@@ -1,5 +1,6 @@
 #include "Dravik/DevTools/Cursor/InputModesGlobalBehaviour.h"
 
+#include "Dravik/AppLifetimeInstance.h"
 #include "Dravik/GameInputManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -7,13 +8,7 @@
 namespace game {
 
 void InputModesGlobalBehaviour::Awake() {
-    if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    _instance.Reset(this);
-    transform()->SetParent(nullptr);
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    if (!ClaimAppLifetimeInstance(_instance, this)) return;
     GameInputManager::OnInputUpdatedEvent.AddListener(this, &InputModesGlobalBehaviour::ApplyCurrentMode);
     ApplyCurrentMode();
 }

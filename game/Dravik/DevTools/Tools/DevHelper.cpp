@@ -1,5 +1,6 @@
 #include "Dravik/DevTools/Tools/DevHelper.h"
 
+#include "Dravik/AppLifetimeInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -12,13 +13,7 @@ void DevHelper::Awake() {
         engine::Object::Destroy(this);
         return;
     }
-    if (instance_ && instance_.Get() != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    instance_.Reset(this);
-    transform()->SetParent(nullptr);
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    if (!ClaimAppLifetimeInstance(instance_, this)) return;
 }
 
 void DevHelper::Update() {
