@@ -27,6 +27,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/navigation/NavMeshGeometry.h"
@@ -41,6 +42,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -251,12 +253,9 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
                 {0.15f, std::min(3.0f, h - 0.4f), 0.15f}, "Timber", false);
     }
 
-    // Furniture: a table by the back wall; loot on the floor, items on the table.
-    const glm::vec3 table{w * 0.2f, 0.0f, -d * 0.5f + 1.0f};
-    Box(root, "Table", table + glm::vec3(0.0f, 0.75f, 0.0f), {1.4f, 0.08f, 0.8f}, "Timber", true);
-    for (float x : {-0.6f, 0.6f})
-        for (float z : {-0.3f, 0.3f})
-            Box(root, "Table Leg", table + glm::vec3(x, 0.37f, z), {0.08f, 0.74f, 0.08f}, "Timber", false);
+    // Furniture: a dresser by the back wall; loot on the floor, items on the dresser.
+    const glm::vec3 table{w * 0.2f, 0.0f, -d * 0.5f + 0.7f};
+    Box(root, "Dresser", table + glm::vec3(0.0f, 0.4f, 0.0f), {1.4f, 0.8f, 0.6f}, "Timber", true);
 
     auto* house = root.AddComponent<game::House>();
     house->mesh = front->GetComponent<engine::MeshRenderer>();
@@ -290,8 +289,11 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
     activator->spawners = {loot, items};
     activator->spawnOnStart = true;
 
-    Footprint(root, {0.0f, 0.0f, s.roof == RoofKind::FalseFront ? 1.2f : 0.0f},
-              {w + 3.0f, 20.0f, d + (s.roof == RoofKind::FalseFront ? 5.4f : 3.0f)});
+    // Avoid areas do not turn with their building: a square as wide as its longer side (with
+    // the boardwalk of a shop) fits it at any quarter turn.
+    const float frontExtra = s.roof == RoofKind::FalseFront ? 2.4f : 0.0f;
+    const float side = std::max(w, d + frontExtra) + 3.0f;
+    Footprint(root, {0.0f, 0.0f, frontExtra * 0.5f}, {side, 20.0f, side});
     // Zombies walk around buildings, never over them.
     root.AddComponent<engine::NavMeshGeometry>()->walkable = false;
 }
@@ -303,18 +305,14 @@ void Prop(GameObject& root) { root.AddComponent<game::WorldDecorationProp>(); }
 void BuildPine(GameObject& root) {
     Prop(root);
     Shape(root, "Trunk", PrimitiveType::Cylinder, {0.0f, 1.5f, 0.0f}, {0.35f, 1.5f, 0.35f}, "Trunk", true);
-    for (int i = 0; i < 3; ++i) {
-        const float r = 3.2f - 0.9f * static_cast<float>(i);
-        Shape(root, "Needles", PrimitiveType::Sphere, {0.0f, 2.6f + 1.6f * static_cast<float>(i), 0.0f},
-              {r, 2.2f, r}, "PineNeedles", false);
-    }
+    Shape(root, "Needles", PrimitiveType::Sphere, {0.0f, 3.2f, 0.0f}, {3.0f, 3.0f, 3.0f}, "PineNeedles", false);
+    Shape(root, "Needles", PrimitiveType::Sphere, {0.0f, 5.4f, 0.0f}, {1.8f, 2.6f, 1.8f}, "PineNeedles", false);
 }
 
 void BuildOak(GameObject& root) {
     Prop(root);
     Shape(root, "Trunk", PrimitiveType::Cylinder, {0.0f, 1.6f, 0.0f}, {0.5f, 1.6f, 0.5f}, "Trunk", true);
-    Shape(root, "Crown", PrimitiveType::Sphere, {0.0f, 4.6f, 0.0f}, {5.0f, 3.8f, 5.0f}, "OakLeaves", false);
-    Shape(root, "Crown", PrimitiveType::Sphere, {1.2f, 4.0f, 0.6f}, {3.0f, 2.6f, 3.0f}, "OakLeaves", false);
+    Shape(root, "Crown", PrimitiveType::Sphere, {0.3f, 4.5f, 0.2f}, {5.4f, 4.0f, 5.0f}, "OakLeaves", false);
 }
 
 void BuildBirch(GameObject& root) {
@@ -325,14 +323,12 @@ void BuildBirch(GameObject& root) {
 
 void BuildBush(GameObject& root) {
     Prop(root);
-    Shape(root, "Bush", PrimitiveType::Sphere, {0.0f, 0.5f, 0.0f}, {1.8f, 1.1f, 1.6f}, "Bush", false);
-    Shape(root, "Bush", PrimitiveType::Sphere, {0.7f, 0.4f, 0.3f}, {1.2f, 0.8f, 1.1f}, "Bush", false);
+    Shape(root, "Bush", PrimitiveType::Sphere, {0.0f, 0.45f, 0.0f}, {2.2f, 1.1f, 1.7f}, "Bush", false);
 }
 
 void BuildRock(GameObject& root) {
     Prop(root);
     Shape(root, "Rock", PrimitiveType::Sphere, {0.0f, 0.3f, 0.0f}, {1.6f, 1.0f, 1.2f}, "Rock", true);
-    Shape(root, "Pebble", PrimitiveType::Sphere, {1.0f, 0.1f, 0.4f}, {0.6f, 0.4f, 0.5f}, "Rock", false);
 }
 
 void BuildHayBale(GameObject& root) {
@@ -359,7 +355,7 @@ void BuildTrack(GameObject& root, float z0, float z1) {
         {2.8f, railTop - 0.16f - kGroundTop + 0.02f, length}, "Ballast", false);
     for (float x : {-0.72f, 0.72f})
         Box(*track, "Rail", {x, railTop - 0.06f, mid}, {0.08f, 0.12f, length}, "Rail", false);
-    for (float z = z0 + 0.5f; z < z1; z += 1.0f)
+    for (float z = z0 + 0.6f; z < z1; z += 1.2f)
         Box(*track, "Sleeper", {0.0f, railTop - 0.15f, z}, {2.4f, 0.06f, 0.25f}, "Sleeper", false);
     for (float z = z0 + 25.0f; z < z1; z += 50.0f) {
         Shape(*track, "Telegraph Pole", PrimitiveType::Cylinder, {-4.2f, kGroundTop + 3.5f, z}, {0.22f, 3.5f, 0.22f},
@@ -379,11 +375,32 @@ void BuildSectionTrigger(GameObject& root, float z, float thickness) {
     go->AddComponent<game::SectionTrigger>()->triggerBasedOffLocomotiveZPosition = true;
 }
 
-// Zombies walk within 60 m of the track.
-void AddNavigation(GameObject& root) {
-    auto* surface = root.AddComponent<engine::NavMeshSurface>();
+// Turns a component on a few frames after its object is made: a new section asks for its
+// navigation tiles apart from the frame that laid it and the one that adds its bodies.
+class EnableAfterFrames : public engine::Behaviour {
+public:
+    EnableAfterFrames() { SetFramePhases(0); }
+    std::vector<engine::Ref<engine::Component>> targets;
+    int frames = 3;
+
+    void Start() override { StartRoutine(Run()); }
+
+private:
+    engine::Routine Run() {
+        for (int i = 0; i < frames; ++i)
+            co_await engine::WaitForNextFrame();
+        for (auto& target : targets)
+            if (engine::Component* t = target.Get()) t->SetEnabled(true);
+    }
+};
+
+// Zombies walk within 60 m of the track. On a child of its own, so a removed section's
+// navigation goes with the rest of its scenery.
+engine::NavMeshSurface* AddNavigation(GameObject& root) {
+    auto* surface = Empty(root, "Navigation", glm::vec3(0.0f))->AddComponent<engine::NavMeshSurface>();
     surface->center = {kTrackX, kGroundTop, kSectionLength * 0.5f};
     surface->size = {120.0f, 30.0f, kSectionLength};
+    return surface;
 }
 
 // ---- Settlements ----
@@ -531,8 +548,12 @@ void BuildSection(GameObject& root) {
     GameObject* ground = Box(root, "Ground", {0.0f, kGroundTop - 0.5f, kSectionLength * 0.5f},
                              {kLandWidth, 1.0f, kSectionLength}, "Grass", true);
     ground->SetLayer(Layer("Ground"));
-    ground->AddComponent<engine::NavMeshGeometry>();
-    AddNavigation(root);
+    // Its navigation (the region and the ground it is built on) is asked for a few frames later.
+    auto* walkable = ground->AddComponent<engine::NavMeshGeometry>();
+    walkable->SetEnabled(false);
+    engine::NavMeshSurface* navigation = AddNavigation(root);
+    navigation->SetEnabled(false);
+    root.AddComponent<EnableAfterFrames>()->targets = {walkable, navigation};
     BuildTrack(root, 0.0f, kSectionLength);
     BuildSectionTrigger(root, 20.0f, 4.0f);
 

@@ -1,54 +1,55 @@
-// Scratch: windowed screenshots of the generated land (not part of the build for long).
-#include "LevelGenerator/LevelGenerator.h"
-#include "Player/Player.h"
+// Scratch: what removing each part of a section costs.
+#include "LevelGenerator/LevelSection.h"
 #include "content/Content.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Window.h"
+#include "engine/core/Templates.h"
 
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <map>
 #include <string>
 
-int main(int argc, char** argv) {
-    engine::Random::InitState(argc > 1 ? std::atoi(argv[1]) : 7);
+using Clock = std::chrono::steady_clock;
+static double Ms(Clock::time_point a) { return std::chrono::duration<double, std::milli>(Clock::now() - a).count(); }
+static int Count(engine::GameObject* g) {
+    int n = 1 + static_cast<int>(g->components().size());
+    for (auto* c : g->transform()->children()) n += Count(c->gameObject());
+    return n;
+}
+
+int main() {
+    engine::Log::SetEcho(false);
+    engine::Random::InitState(3);
     content::RegisterAll();
-    if (!engine::Window::Open()) return 1;
     engine::SceneManager::LoadSceneImmediate("Game");
-    auto frame = [] {
-        engine::Window::PumpEvents();
-        engine::FrameLoop::Step(1.0f / 60.0f);
-        engine::Window::Present();
-    };
-    for (int i = 0; i < 30; ++i) frame();
-    auto* camObj = engine::GameObject::Create("Preview Camera");
-    auto* vcam = camObj->AddComponent<engine::VirtualCamera>();
-    vcam->SetPriority(1000);
-    int shot = 0;
-    // Walk the player along the track so the sections are laid, taking shots on the way.
-    for (float z = 0; z <= 1300; z += 10) {
-        if (auto* p = game::Player::Instance()) p->SetPosition({-5.0f + 3.0f, 1.0f, z});
-        for (int i = 0; i < 4; ++i) frame();
-        if (static_cast<int>(z) % 300 == 150) {
-            camObj->transform()->SetPosition({60.0f, 45.0f, z - 120.0f});
-            camObj->transform()->LookAt({0.0f, 0.0f, z + 60.0f});
-            for (int i = 0; i < 30; ++i) frame();
-            std::string path = "/tmp/level_" + std::to_string(shot++) + ".png";
-            engine::Window::SaveScreenshot(path);
-            camObj->transform()->SetPosition({-5.0f - 6.0f, 2.5f, z - 30.0f});
-            camObj->transform()->LookAt({-5.0f + 10.0f, 2.0f, z + 30.0f});
-            frame();
-            engine::Window::SaveScreenshot("/tmp/level_" + std::to_string(shot++) + "_low.png");
-            std::printf("z %.0f sections %zu\n", z, game::LevelGenerator::Instance()->GetActiveSections().size());
+    for (int i = 0; i < 240; ++i) engine::FrameLoop::Step(1 / 60.0f);
+    std::map<std::string, double> cost;
+    std::map<std::string, int> objects;
+    for (int k = 0; k < 24; ++k) {
+        float z = 3000 + 300 * k;
+        auto* go = engine::Templates::Instantiate("LevelSection", {0, 0, z}, engine::Quat::Identity());
+        auto* s = go->GetComponent<game::LevelSection>();
+        if (k % 3 == 0) s->SpawnTown(); else if (k % 3 == 1) s->SpawnVillage(); else s->SpawnHouses();
+        for (int i = 0; i < 120; ++i) engine::FrameLoop::Step(1 / 60.0f);
+        std::vector<engine::GameObject*> children;
+        for (auto* c : go->transform()->children()) children.push_back(c->gameObject());
+        for (auto* c : children) {
+            std::string key = std::to_string(k % 3) + " " + c->name;
+            objects[key] += Count(c);
+            auto t = Clock::now();
+            engine::Object::Destroy(c);
+            engine::FrameLoop::Step(1 / 60.0f);
+            cost[key] += Ms(t) - 0.15;
         }
+        engine::Object::Destroy(go);
+        engine::FrameLoop::Step(1 / 60.0f);
     }
+    for (auto& [k, v] : cost) if (v / 8 > 0.05) std::printf("%-40s %.3f ms  %d objects\n", k.c_str(), v / 8, objects[k] / 8);
     engine::FrameLoop::Reset();
-    engine::Window::Close();
-    std::printf("clean exit\n");
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "LevelGenerator/LevelGenerator.h"
 
+#include "Items/WorldItemObject.h"
+#include "LevelGenerator/GlobalDecorationsSpawnAvoidAreasRegistry.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
@@ -63,9 +66,81 @@ void LevelGenerator::LayOneSection() {
 
     activeSections.emplace_back(section);
     while (static_cast<int>(activeSections.size()) > kMaxActiveSections) {
-        if (LevelSection* oldest = activeSections.front().Get()) engine::Object::Destroy(oldest->gameObject());
+        if (LevelSection* oldest = activeSections.front().Get()) RemoveSection(oldest);
         activeSections.pop_front();
     }
+}
+
+void LevelGenerator::RemoveSection(LevelSection* section) {
+    engine::GameObject* root = section->gameObject();
+    engine::Transform* rootTransform = root->transform();
+    // What moves, is stored or keeps decorations away leaves the game at once: bodies (loot),
+    // world items (the stored record must never see one whose section is gone) and global avoid
+    // areas. The static scenery left (ground, rails, buildings, props, its navigation) is freed
+    // over the next frames, far behind the train, so one frame never pays for a whole town.
+    for (const auto& entry : StaticObjectsRegistry<WorldItemObject>::GetObjectsList())
+        if (WorldItemObject* item = entry.Get(); item && item->transform()->IsChildOf(rootTransform))
+            engine::Object::Destroy(item->gameObject());
+    for (engine::Rigidbody* body : root->GetComponentsInChildren<engine::Rigidbody>(true))
+        engine::Object::Destroy(body->gameObject());
+    const auto areas = GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList();
+    for (const auto& entry : areas)
+        if (SpawnArea* area = entry.Get(); area && area->transform()->IsChildOf(rootTransform)) area->SetEnabled(false);
+
+    engine::Transform* holder = RemovedSectionsHolder();
+    const std::vector<engine::Transform*> parts = rootTransform->children();
+    for (engine::Transform* part : parts)
+        part->SetParent(holder, true);
+    engine::Object::Destroy(root);
+    if (!clearing_) StartRoutine(ClearRemovedSections());
+}
+
+engine::Transform* LevelGenerator::RemovedSectionsHolder() {
+    if (engine::GameObject* h = removedHolder_.Get()) return h->transform();
+    engine::GameObject* h = engine::GameObject::Create("Removed Sections", transform());
+    removedHolder_ = h;
+    return h->transform();
+}
+
+namespace {
+int CountObjects(engine::GameObject* go) {
+    int n = 1 + static_cast<int>(go->components().size());
+    for (engine::Transform* child : go->transform()->children())
+        n += CountObjects(child->gameObject());
+    return n;
+}
+} // namespace
+
+engine::Routine LevelGenerator::ClearRemovedSections() {
+    clearing_ = true;
+    // Not in the frame that laid the new section, nor in the next, which adds its bodies.
+    co_await engine::WaitForNextFrame();
+    co_await engine::WaitForNextFrame();
+    for (;;) {
+        engine::GameObject* holder = removedHolder_.Get();
+        if (!holder || holder->transform()->childCount() == 0) break;
+        int budget = kRemovedObjectsPerFrame;
+        // From the back, splitting parts too big for one frame into their children.
+        std::vector<engine::Transform*> parts = holder->transform()->children();
+        while (budget > 0 && !parts.empty()) {
+            engine::GameObject* part = parts.back()->gameObject();
+            parts.pop_back();
+            if (part->IsDestroyRequested()) continue;
+            const int size = CountObjects(part);
+            if (size > kRemovedObjectsPerFrame && part->transform()->childCount() > 0) {
+                const std::vector<engine::Transform*> pieces = part->transform()->children();
+                for (engine::Transform* piece : pieces) {
+                    piece->SetParent(holder->transform(), true);
+                    parts.push_back(piece);
+                }
+                continue;
+            }
+            engine::Object::Destroy(part);
+            budget -= size;
+        }
+        co_await engine::WaitForNextFrame();
+    }
+    clearing_ = false;
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "LevelGenerator/LevelSection.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Templates.h"
 
 #include <cstdint>
@@ -45,8 +46,17 @@ public:
 
     void Awake() override;
 
+    // Removed sections still being freed, a part per frame (inactive meanwhile).
+    engine::GameObject* GetRemovedSectionsHolder() const { return removedHolder_.Get(); }
+
 private:
     void LayOneSection();
+    void RemoveSection(LevelSection* section);
+    engine::Transform* RemovedSectionsHolder();
+    engine::Routine ClearRemovedSections();
+
+    // About a third of a loose-houses section; a town takes a few frames more.
+    static constexpr int kRemovedObjectsPerFrame = 500;
 
     static inline engine::Ref<LevelGenerator> instance_;
 
@@ -58,6 +68,8 @@ private:
     // Oldest first.
     std::deque<engine::Ref<LevelSection>> activeSections;
     bool hasPreloaded = false;
+    engine::Ref<engine::GameObject> removedHolder_;
+    bool clearing_ = false;
 };
 
 } // namespace game

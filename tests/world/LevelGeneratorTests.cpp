@@ -8,6 +8,7 @@
 #include "LevelGenerator/SpawnArea.h"
 #include "LevelGenerator/TownDistanceUi.h"
 #include "LevelGenerator/TownSpawner.h"
+#include "Items/WorldItemObject.h"
 #include "Player/Player.h"
 #include "Train/Locomotive.h"
 #include "Train/TrainSectionsTrigger.h"
@@ -205,6 +206,70 @@ TEST_F(LevelGeneration, OnlyTheFiveNewestSectionsLiveAndTheFirstSectionStays) {
         liveAreas += area ? 1 : 0;
     EXPECT_EQ(game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().size(), areasBefore + 5);
     EXPECT_EQ(liveAreas, 5u);
+}
+
+// A section with loot (a body), a lying world item, a global avoid area, and a great deal of
+// plain scenery.
+void BuildHeavySection(GameObject& root) {
+    BuildTestSection(root);
+    auto* loot = GameObject::Create("Loot", root.transform());
+    loot->AddComponent<engine::Rigidbody>();
+    loot->AddComponent<engine::BoxCollider>();
+    GameObject::Create("Item", root.transform())->AddComponent<game::WorldItemObject>();
+    for (int i = 0; i < 40; ++i) {
+        auto* row = GameObject::Create("Scenery Row", root.transform());
+        for (int k = 0; k < 50; ++k)
+            GameObject::Create("Stone", row->transform());
+    }
+}
+
+TEST_F(LevelGeneration, ARemovedSectionTakesItsLootItemsAndAvoidAreasAtOnceAndItsSceneryWithinAFewFrames) {
+    engine::Templates::Register("Test.HeavySection", BuildHeavySection);
+    LevelGenerator* generator = MakeGenerator(100000, 100000, 5);
+    generator->sectionPrefab = TemplateRef{"Test.HeavySection"};
+    generator->SpawnSection();
+    Frame();
+    const std::size_t areasBefore = game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().size();
+    auto* oldest = generator->GetActiveSections().front().Get();
+    engine::Ref<GameObject> loot(oldest->transform()->Find("Loot")->gameObject());
+    engine::Ref<GameObject> item(oldest->transform()->Find("Item")->gameObject());
+    engine::Ref<GameObject> scenery(oldest->transform()->Find("Scenery Row")->gameObject());
+    std::vector<engine::Ref<GameObject>> rows;
+    for (auto* child : oldest->transform()->children())
+        if (child->gameObject()->name == "Scenery Row") rows.emplace_back(child->gameObject());
+    ASSERT_EQ(rows.size(), 40u);
+
+    generator->SpawnSection(); // the sixth: the oldest goes
+    auto liveAreas = [] {
+        std::size_t n = 0;
+        for (auto& a : game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList())
+            n += a ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(liveAreas(), 5u) << "its avoid area leaves at once";
+    EXPECT_LT(game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().size(), areasBefore + 1);
+    Frame();
+    EXPECT_EQ(Sections().size(), 6u);
+    EXPECT_FALSE(loot) << "bodies go at the end of the request frame";
+    EXPECT_FALSE(item) << "so do lying world items";
+    EXPECT_TRUE(scenery) << "plain scenery is freed over later frames";
+    auto left = [&] {
+        return std::count_if(rows.begin(), rows.end(), [](auto& r) { return static_cast<bool>(r); });
+    };
+    EXPECT_EQ(left(), 40) << "nothing is freed in the frame that adds the new section's bodies";
+    ASSERT_NE(generator->GetRemovedSectionsHolder(), nullptr);
+    int frames = 1;
+    long previous = left();
+    while (generator->GetRemovedSectionsHolder()->transform()->childCount() > 0 && frames < 30) {
+        Frame();
+        ++frames;
+        EXPECT_LE(previous - left(), 11) << "about 500 objects a frame";
+        previous = left();
+    }
+    EXPECT_EQ(left(), 0);
+    EXPECT_GT(frames, 4) << "over several frames";
+    EXPECT_LE(frames, 12);
+    EXPECT_EQ(generator->GetRemovedSectionsHolder()->transform()->childCount(), 0);
 }
 
 TEST_F(LevelGeneration, ATemplateWithoutASectionIsReportedAndRemoved) {
