@@ -76,8 +76,8 @@ GameObject* Empty(GameObject& parent, const char* name, glm::vec3 position, floa
 }
 
 // A primitive with a shared material; `solid` gives it a collider the size of its mesh.
-GameObject* Shape(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position, glm::vec3 scale,
-                  const char* material, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
+GameObject* Shape(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position,
+                  glm::vec3 scale, const char* material, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
     GameObject* go = engine::CreatePrimitive(mesh, name, parent.transform());
     go->transform()->SetLocalPosition(position);
     if (euler != glm::vec3(0.0f)) go->transform()->SetLocalEulerAngles(euler);
@@ -97,12 +97,13 @@ GameObject* Shape(GameObject& parent, const char* name, PrimitiveType mesh, glm:
     return go;
 }
 
-GameObject* Box(GameObject& parent, const char* name, glm::vec3 position, glm::vec3 size, const char* material,
-                bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
+GameObject* Box(GameObject& parent, const char* name, glm::vec3 position, glm::vec3 size,
+                const char* material, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
     return Shape(parent, name, PrimitiveType::Cube, position, size, material, solid, euler);
 }
 
-std::vector<TransformRef> Points(GameObject& parent, const char* name, const std::vector<glm::vec4>& placements) {
+std::vector<TransformRef> Points(GameObject& parent, const char* name,
+                                 const std::vector<glm::vec4>& placements) {
     // x, y, z and a yaw in degrees.
     GameObject* holder = GameObject::Create(name, parent.transform());
     std::vector<TransformRef> points;
@@ -120,7 +121,9 @@ void Footprint(GameObject& root, glm::vec3 centre, glm::vec3 size) {
     area->isDecorationGlobalAvoidArea = true;
 }
 
-int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
+int Layer(const char* name) {
+    return engine::LayerMask::NameToLayer(name);
+}
 
 // ---- Buildings ----
 
@@ -145,8 +148,8 @@ public:
 enum class RoofKind { Gable, FalseFront };
 
 struct BuildingStyle {
-    float width;  // along local X, the front
-    float depth;  // along local Z; the front faces +Z
+    float width; // along local X, the front
+    float depth; // along local Z; the front faces +Z
     float wallHeight;
     float doorWidth;
     float doorHeight;
@@ -162,20 +165,104 @@ struct BuildingStyle {
     const char* itemTable;
 };
 
-const BuildingStyle kCottage{7.0f, 6.0f, 2.8f, 1.3f, 2.2f, RoofKind::Gable, "Plaster", "RoofTiles", true, true,
-                             "Counts/HouseLoot", "Loot/House", "Counts/HouseItems", "Items/House"};
-const BuildingStyle kFarmhouse{9.0f, 7.0f, 4.6f, 1.4f, 2.3f, RoofKind::Gable, "Plaster", "RoofSlate", true, true,
-                               "Counts/HouseLoot", "Loot/House", "Counts/HouseItems", "Items/House"};
-const BuildingStyle kBarn{10.0f, 8.0f, 4.0f, 3.0f, 3.4f, RoofKind::Gable, "BarnRed", "RoofShingle", false, false,
-                          "Counts/HouseLoot", "Loot/House", "Counts/HouseItems", "Items/House"};
-const BuildingStyle kStore{9.0f, 11.0f, 4.2f, 1.6f, 2.4f, RoofKind::FalseFront, "FacadeTan", "RoofShingle", false,
-                           false, "Counts/ShopLoot", "Loot/Shop", "Counts/ShopItems", "Items/Shop"};
-const BuildingStyle kSaloon{11.0f, 12.0f, 5.6f, 2.0f, 2.5f, RoofKind::FalseFront, "FacadeOxblood", "RoofShingle",
-                            false, false, "Counts/ShopLoot", "Loot/Shop", "Counts/ShopItems", "Items/Shop"};
-const BuildingStyle kHotel{12.0f, 10.0f, 7.0f, 1.8f, 2.5f, RoofKind::FalseFront, "FacadeBlue", "RoofSlate", false,
-                           false, "Counts/ShopLoot", "Loot/Shop", "Counts/ShopItems", "Items/Shop"};
-const BuildingStyle kStation{12.0f, 6.0f, 3.6f, 1.8f, 2.4f, RoofKind::Gable, "FacadeGreen", "RoofSlate", false,
-                             true, "Counts/HouseLoot", "Loot/House", "Counts/HouseItems", "Items/House"};
+const BuildingStyle kCottage{7.0f,
+                             6.0f,
+                             2.8f,
+                             1.3f,
+                             2.2f,
+                             RoofKind::Gable,
+                             "Plaster",
+                             "RoofTiles",
+                             true,
+                             true,
+                             "Counts/HouseLoot",
+                             "Loot/House",
+                             "Counts/HouseItems",
+                             "Items/House"};
+const BuildingStyle kFarmhouse{9.0f,
+                               7.0f,
+                               4.6f,
+                               1.4f,
+                               2.3f,
+                               RoofKind::Gable,
+                               "Plaster",
+                               "RoofSlate",
+                               true,
+                               true,
+                               "Counts/HouseLoot",
+                               "Loot/House",
+                               "Counts/HouseItems",
+                               "Items/House"};
+const BuildingStyle kBarn{10.0f,
+                          8.0f,
+                          4.0f,
+                          3.0f,
+                          3.4f,
+                          RoofKind::Gable,
+                          "BarnRed",
+                          "RoofShingle",
+                          false,
+                          false,
+                          "Counts/HouseLoot",
+                          "Loot/House",
+                          "Counts/HouseItems",
+                          "Items/House"};
+const BuildingStyle kStore{9.0f,
+                           11.0f,
+                           4.2f,
+                           1.6f,
+                           2.4f,
+                           RoofKind::FalseFront,
+                           "FacadeTan",
+                           "RoofShingle",
+                           false,
+                           false,
+                           "Counts/ShopLoot",
+                           "Loot/Shop",
+                           "Counts/ShopItems",
+                           "Items/Shop"};
+const BuildingStyle kSaloon{11.0f,
+                            12.0f,
+                            5.6f,
+                            2.0f,
+                            2.5f,
+                            RoofKind::FalseFront,
+                            "FacadeOxblood",
+                            "RoofShingle",
+                            false,
+                            false,
+                            "Counts/ShopLoot",
+                            "Loot/Shop",
+                            "Counts/ShopItems",
+                            "Items/Shop"};
+const BuildingStyle kHotel{12.0f,
+                           10.0f,
+                           7.0f,
+                           1.8f,
+                           2.5f,
+                           RoofKind::FalseFront,
+                           "FacadeBlue",
+                           "RoofSlate",
+                           false,
+                           false,
+                           "Counts/ShopLoot",
+                           "Loot/Shop",
+                           "Counts/ShopItems",
+                           "Items/Shop"};
+const BuildingStyle kStation{12.0f,
+                             6.0f,
+                             3.6f,
+                             1.8f,
+                             2.4f,
+                             RoofKind::Gable,
+                             "FacadeGreen",
+                             "RoofSlate",
+                             false,
+                             true,
+                             "Counts/HouseLoot",
+                             "Loot/House",
+                             "Counts/HouseItems",
+                             "Items/House"};
 
 constexpr float kWall = 0.2f;
 
@@ -192,17 +279,21 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
     };
 
     // Walls: the front one is split around the door, with a lintel above it.
-    GameObject* front = wall("Front Wall Left", {-(w + s.doorWidth) * 0.25f, h * 0.5f, d * 0.5f - kWall * 0.5f},
-                             {(w - s.doorWidth) * 0.5f, h, kWall});
+    GameObject* front =
+        wall("Front Wall Left", {-(w + s.doorWidth) * 0.25f, h * 0.5f, d * 0.5f - kWall * 0.5f},
+             {(w - s.doorWidth) * 0.5f, h, kWall});
     wall("Front Wall Right", {(w + s.doorWidth) * 0.25f, h * 0.5f, d * 0.5f - kWall * 0.5f},
          {(w - s.doorWidth) * 0.5f, h, kWall});
-    wall("Lintel", {0.0f, (h + s.doorHeight) * 0.5f, d * 0.5f - kWall * 0.5f}, {s.doorWidth, h - s.doorHeight, kWall});
+    wall("Lintel", {0.0f, (h + s.doorHeight) * 0.5f, d * 0.5f - kWall * 0.5f},
+         {s.doorWidth, h - s.doorHeight, kWall});
     wall("Back Wall", {0.0f, h * 0.5f, -d * 0.5f + kWall * 0.5f}, {w, h, kWall});
     wall("Left Wall", {-w * 0.5f + kWall * 0.5f, h * 0.5f, 0.0f}, {kWall, h, d - 2.0f * kWall});
     wall("Right Wall", {w * 0.5f - kWall * 0.5f, h * 0.5f, 0.0f}, {kWall, h, d - 2.0f * kWall});
-    Box(root, "Floor", {0.0f, 0.02f, 0.0f}, {w - 2.0f * kWall, 0.04f, d - 2.0f * kWall}, "Floorboards", false);
+    Box(root, "Floor", {0.0f, 0.02f, 0.0f}, {w - 2.0f * kWall, 0.04f, d - 2.0f * kWall}, "Floorboards",
+        false);
     // The open door, swung inwards against the wall.
-    Box(root, "Door", {-s.doorWidth * 0.5f + 0.05f, s.doorHeight * 0.5f, d * 0.5f - kWall - s.doorWidth * 0.5f},
+    Box(root, "Door",
+        {-s.doorWidth * 0.5f + 0.05f, s.doorHeight * 0.5f, d * 0.5f - kWall - s.doorWidth * 0.5f},
         {0.06f, s.doorHeight, s.doorWidth}, "Door", false);
 
     // Windows on the front and both sides (and a second row on tall buildings).
@@ -211,7 +302,8 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
     if (h > 4.4f) rows.push_back(h - 1.3f);
     for (float y : rows) {
         for (float x : {-w * 0.3f, w * 0.3f})
-            Box(root, "Window", {x, y, d * 0.5f + 0.01f}, {std::min(1.2f, w * 0.15f), 1.0f, 0.04f}, "Window", false);
+            Box(root, "Window", {x, y, d * 0.5f + 0.01f}, {std::min(1.2f, w * 0.15f), 1.0f, 0.04f}, "Window",
+                false);
         for (float x : {-w * 0.5f - 0.01f, w * 0.5f + 0.01f})
             Box(root, "Window", {x, y, 0.0f}, {0.04f, 1.0f, std::min(1.2f, d * 0.2f)}, "Window", false);
     }
@@ -221,8 +313,8 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
         const float half = d * 0.5f + 0.5f;
         const float slope = half * std::sqrt(2.0f);
         for (float side : {1.0f, -1.0f}) {
-            Box(root, "Roof", {0.0f, h + d * 0.5f - half * 0.5f, side * half * 0.5f}, {w + 0.8f, 0.16f, slope},
-                s.roofMaterial, false, {side * 45.0f, 0.0f, 0.0f});
+            Box(root, "Roof", {0.0f, h + d * 0.5f - half * 0.5f, side * half * 0.5f},
+                {w + 0.8f, 0.16f, slope}, s.roofMaterial, false, {side * 45.0f, 0.0f, 0.0f});
         }
         // Gable ends: four steps each, their outer corners just under the slopes.
         constexpr int kSteps = 4;
@@ -240,14 +332,14 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
             Box(root, "Chimney", {w * 0.3f, h + d * 0.5f, -d * 0.15f}, {0.6f, 1.6f, 0.6f}, "Stone", false);
     } else {
         Box(root, "Roof", {0.0f, h + 0.08f, 0.0f}, {w + 0.3f, 0.16f, d + 0.3f}, s.roofMaterial, false);
-        GameObject* facade = Box(root, "False Front", {0.0f, h + 1.0f, d * 0.5f - kWall * 0.5f}, {w + 0.4f, 2.0f, kWall},
-                                 s.wall, false);
+        GameObject* facade = Box(root, "False Front", {0.0f, h + 1.0f, d * 0.5f - kWall * 0.5f},
+                                 {w + 0.4f, 2.0f, kWall}, s.wall, false);
         walls.emplace_back(facade->GetComponent<engine::MeshRenderer>());
         Box(root, "Sign", {0.0f, h + 0.9f, d * 0.5f + 0.02f}, {w * 0.6f, 0.9f, 0.05f}, "Trim", false);
         // A boardwalk and an awning along the front.
         Box(root, "Boardwalk", {0.0f, 0.1f, d * 0.5f + 1.2f}, {w, 0.2f, 2.4f}, "Timber", true);
-        Box(root, "Awning", {0.0f, std::min(3.0f, h - 0.4f), d * 0.5f + 1.2f}, {w, 0.1f, 2.4f}, "Timber", false,
-            {-8.0f, 0.0f, 0.0f});
+        Box(root, "Awning", {0.0f, std::min(3.0f, h - 0.4f), d * 0.5f + 1.2f}, {w, 0.1f, 2.4f}, "Timber",
+            false, {-8.0f, 0.0f, 0.0f});
         for (float x : {-w * 0.5f + 0.2f, w * 0.5f - 0.2f})
             Box(root, "Post", {x, std::min(3.0f, h - 0.4f) * 0.5f, d * 0.5f + 2.3f},
                 {0.15f, std::min(3.0f, h - 0.4f), 0.15f}, "Timber", false);
@@ -267,7 +359,9 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
     const float fx = w * 0.5f - 1.0f, fz = d * 0.5f - 1.2f;
     auto* loot = Empty(root, "Loot", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
     loot->spawnPoints = Points(root, "Loot Points",
-                               {{-fx, 0.5f, -fz + 0.3f, 20.0f}, {-fx, 0.5f, 0.0f, 75.0f}, {0.0f, 0.5f, -0.4f, 130.0f},
+                               {{-fx, 0.5f, -fz + 0.3f, 20.0f},
+                                {-fx, 0.5f, 0.0f, 75.0f},
+                                {0.0f, 0.5f, -0.4f, 130.0f},
                                 {fx, 0.5f, 0.6f, 200.0f}});
     loot->numberOfItemsProbabilities = Table<game::NumberProbabilities>(s.lootCounts);
     loot->itemsProbabilities = Table<game::GameObjectsProbabilities>(s.lootTable);
@@ -277,7 +371,8 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
 
     auto* items = Empty(root, "Items", glm::vec3(0.0f))->AddComponent<game::ItemConfigsSpawner>();
     items->spawnPoints = Points(root, "Item Points",
-                                {{table.x - 0.4f, 0.9f, table.z, 0.0f}, {table.x + 0.4f, 0.9f, table.z, 90.0f},
+                                {{table.x - 0.4f, 0.9f, table.z, 0.0f},
+                                 {table.x + 0.4f, 0.9f, table.z, 90.0f},
                                  {table.x, 0.9f, table.z + 0.2f, 45.0f}});
     items->numberOfItemsProbabilities = Table<game::NumberProbabilities>(s.itemCounts);
     items->itemsProbabilities = Table<game::ItemsProbabilities>(s.itemTable);
@@ -300,13 +395,17 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
 
 // ---- Decoration props ----
 
-void Prop(GameObject& root) { root.AddComponent<game::WorldDecorationProp>(); }
+void Prop(GameObject& root) {
+    root.AddComponent<game::WorldDecorationProp>();
+}
 
 void BuildPine(GameObject& root) {
     Prop(root);
     Shape(root, "Trunk", PrimitiveType::Cylinder, {0.0f, 1.5f, 0.0f}, {0.35f, 1.5f, 0.35f}, "Trunk", true);
-    Shape(root, "Needles", PrimitiveType::Sphere, {0.0f, 3.2f, 0.0f}, {3.0f, 3.0f, 3.0f}, "PineNeedles", false);
-    Shape(root, "Needles", PrimitiveType::Sphere, {0.0f, 5.4f, 0.0f}, {1.8f, 2.6f, 1.8f}, "PineNeedles", false);
+    Shape(root, "Needles", PrimitiveType::Sphere, {0.0f, 3.2f, 0.0f}, {3.0f, 3.0f, 3.0f}, "PineNeedles",
+          false);
+    Shape(root, "Needles", PrimitiveType::Sphere, {0.0f, 5.4f, 0.0f}, {1.8f, 2.6f, 1.8f}, "PineNeedles",
+          false);
 }
 
 void BuildOak(GameObject& root) {
@@ -317,7 +416,8 @@ void BuildOak(GameObject& root) {
 
 void BuildBirch(GameObject& root) {
     Prop(root);
-    Shape(root, "Trunk", PrimitiveType::Cylinder, {0.0f, 2.2f, 0.0f}, {0.25f, 2.2f, 0.25f}, "BirchBark", true);
+    Shape(root, "Trunk", PrimitiveType::Cylinder, {0.0f, 2.2f, 0.0f}, {0.25f, 2.2f, 0.25f}, "BirchBark",
+          true);
     Shape(root, "Crown", PrimitiveType::Sphere, {0.0f, 5.0f, 0.0f}, {2.6f, 3.6f, 2.6f}, "BirchLeaves", false);
 }
 
@@ -358,8 +458,8 @@ void BuildTrack(GameObject& root, float z0, float z1) {
     for (float z = z0 + 0.6f; z < z1; z += 1.2f)
         Box(*track, "Sleeper", {0.0f, railTop - 0.15f, z}, {2.4f, 0.06f, 0.25f}, "Sleeper", false);
     for (float z = z0 + 25.0f; z < z1; z += 50.0f) {
-        Shape(*track, "Telegraph Pole", PrimitiveType::Cylinder, {-4.2f, kGroundTop + 3.5f, z}, {0.22f, 3.5f, 0.22f},
-              "Pole", true);
+        Shape(*track, "Telegraph Pole", PrimitiveType::Cylinder, {-4.2f, kGroundTop + 3.5f, z},
+              {0.22f, 3.5f, 0.22f}, "Pole", true);
         Box(*track, "Crossarm", {-4.2f, kGroundTop + 6.5f, z}, {1.4f, 0.1f, 0.1f}, "Pole", false);
     }
 }
@@ -394,13 +494,20 @@ private:
     }
 };
 
-// Zombies walk within 60 m of the track. On a child of its own, so a removed section's
-// navigation goes with the rest of its scenery.
-engine::NavMeshSurface* AddNavigation(GameObject& root) {
-    auto* surface = Empty(root, "Navigation", glm::vec3(0.0f))->AddComponent<engine::NavMeshSurface>();
-    surface->center = {kTrackX, kGroundTop, kSectionLength * 0.5f};
-    surface->size = {120.0f, 30.0f, kSectionLength};
-    return surface;
+// Zombies walk within 60 m of the track: the section's length in `pieces` regions, so that
+// asking for their tiles can be spread over frames. On a child of its own, so a removed
+// section's navigation goes with the rest of its scenery.
+std::vector<engine::NavMeshSurface*> AddNavigation(GameObject& root, int pieces) {
+    GameObject* holder = Empty(root, "Navigation", glm::vec3(0.0f));
+    std::vector<engine::NavMeshSurface*> surfaces;
+    const float length = kSectionLength / static_cast<float>(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        auto* surface = holder->AddComponent<engine::NavMeshSurface>();
+        surface->center = {kTrackX, kGroundTop, length * (static_cast<float>(i) + 0.5f)};
+        surface->size = {120.0f, 30.0f, length};
+        surfaces.push_back(surface);
+    }
+    return surfaces;
 }
 
 // ---- Settlements ----
@@ -424,11 +531,16 @@ void BuildVillage(GameObject& root) {
 
     auto* houses = Empty(root, "Village Houses", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
     houses->spawnPoints = Points(root, "Lots",
-                                 {{33.0f, 0.0f, -40.0f, 270.0f}, {33.0f, 0.0f, -20.0f, 270.0f},
-                                  {33.0f, 0.0f, 20.0f, 270.0f}, {33.0f, 0.0f, 40.0f, 270.0f},
-                                  {12.5f, 0.0f, -32.0f, 90.0f}, {12.5f, 0.0f, 28.0f, 90.0f},
-                                  {-20.0f, 0.0f, -30.0f, 90.0f}, {-20.0f, 0.0f, 8.0f, 90.0f},
-                                  {-22.0f, 0.0f, 40.0f, 90.0f}, {48.0f, 0.0f, 5.0f, 270.0f}});
+                                 {{33.0f, 0.0f, -40.0f, 270.0f},
+                                  {33.0f, 0.0f, -20.0f, 270.0f},
+                                  {33.0f, 0.0f, 20.0f, 270.0f},
+                                  {33.0f, 0.0f, 40.0f, 270.0f},
+                                  {12.5f, 0.0f, -32.0f, 90.0f},
+                                  {12.5f, 0.0f, 28.0f, 90.0f},
+                                  {-20.0f, 0.0f, -30.0f, 90.0f},
+                                  {-20.0f, 0.0f, 8.0f, 90.0f},
+                                  {-22.0f, 0.0f, 40.0f, 90.0f},
+                                  {48.0f, 0.0f, 5.0f, 270.0f}});
     houses->getNumberOfItemsFromSpawnPoints = true;
     houses->limitOnePointToOneItem = true;
     houses->skipItemSpawnProbability = 15;
@@ -464,7 +576,8 @@ void BuildTown(GameObject& root) {
         if (std::abs(z) > 1.0f) lots.push_back({22.5f, 0.0f, z, 90.0f});
         lots.push_back({41.5f, 0.0f, z, 270.0f});
     }
-    auto* buildings = Empty(root, "Town Buildings", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
+    auto* buildings =
+        Empty(root, "Town Buildings", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
     buildings->spawnPoints = Points(root, "Lots", lots);
     buildings->getNumberOfItemsFromSpawnPoints = true;
     buildings->limitOnePointToOneItem = true;
@@ -483,13 +596,16 @@ void BuildTown(GameObject& root) {
     for (float x : {-1.6f, 1.6f})
         for (float z : {-1.6f, 1.6f})
             Box(*tower, "Leg", {x, 3.5f, z}, {0.3f, 7.0f, 0.3f}, "Timber", true);
-    Shape(*tower, "Tank", PrimitiveType::Cylinder, {0.0f, 8.6f, 0.0f}, {4.4f, 1.6f, 4.4f}, "WaterTank", false);
-    Box(*tower, "Tank Roof", {0.0f, 10.4f, 0.0f}, {3.4f, 0.5f, 3.4f}, "RoofShingle", false, {0.0f, 45.0f, 0.0f});
+    Shape(*tower, "Tank", PrimitiveType::Cylinder, {0.0f, 8.6f, 0.0f}, {4.4f, 1.6f, 4.4f}, "WaterTank",
+          false);
+    Box(*tower, "Tank Roof", {0.0f, 10.4f, 0.0f}, {3.4f, 0.5f, 3.4f}, "RoofShingle", false,
+        {0.0f, 45.0f, 0.0f});
 
     // Church west of the line: a white nave and a steeple.
     GameObject* church = Empty(root, "Church", {-32.0f, 0.0f, -45.0f}, 90.0f);
     Box(*church, "Nave", {0.0f, 3.0f, 0.0f}, {8.0f, 6.0f, 16.0f}, "WhiteWash", true);
-    Box(*church, "Nave Roof", {0.0f, 7.2f, 0.0f}, {6.0f, 0.2f, 16.6f}, "RoofSlate", false, {0.0f, 0.0f, 0.0f});
+    Box(*church, "Nave Roof", {0.0f, 7.2f, 0.0f}, {6.0f, 0.2f, 16.6f}, "RoofSlate", false,
+        {0.0f, 0.0f, 0.0f});
     for (float side : {1.0f, -1.0f})
         Box(*church, "Roof Slope", {side * 2.3f, 7.0f, 0.0f}, {5.6f, 0.2f, 16.6f}, "RoofSlate", false,
             {0.0f, 0.0f, side * -40.0f});
@@ -513,13 +629,15 @@ constexpr float kLandWidth = 400.0f;
 
 // Props over a strip of land centred on the track's line at `centreZ`, `length` long and 300 m
 // wide, in cells of about 10 m, kept off the track and out of `clearings` (centre, size).
-game::DecorationsSpawner* AddDecorations(GameObject& root, float centreZ, float length, glm::ivec3 cells, int min,
-                                         int max, const std::vector<std::pair<glm::vec3, glm::vec3>>& clearings) {
+game::DecorationsSpawner* AddDecorations(GameObject& root, float centreZ, float length, glm::ivec3 cells,
+                                         int min, int max,
+                                         const std::vector<std::pair<glm::vec3, glm::vec3>>& clearings) {
     GameObject* decorationArea = Empty(root, "Decoration Area", {0.0f, kGroundTop + 0.5f, centreZ});
     auto* area = decorationArea->AddComponent<game::SpawnArea>();
     area->size = {300.0f, 1.0f, length};
     GameObject* avoid = Empty(root, "Decoration Avoid Areas", glm::vec3(0.0f));
-    auto* corridor = Empty(*avoid, "Track Corridor", {kTrackX, kGroundTop, centreZ})->AddComponent<game::SpawnArea>();
+    auto* corridor =
+        Empty(*avoid, "Track Corridor", {kTrackX, kGroundTop, centreZ})->AddComponent<game::SpawnArea>();
     corridor->size = {16.0f, 10.0f, length + 10.0f};
     corridor->isAvoidArea = true;
     for (const auto& [centre, size] : clearings) {
@@ -536,7 +654,7 @@ game::DecorationsSpawner* AddDecorations(GameObject& root, float centreZ, float 
     decorations->minDecorationsCount = min;
     decorations->maxDecorationsCount = max;
     decorations->optimizedSpawning = true;
-    decorations->maxSpawnPerFrame = 8;
+    decorations->maxSpawnPerFrame = 5;
     return decorations;
 }
 
@@ -548,12 +666,21 @@ void BuildSection(GameObject& root) {
     GameObject* ground = Box(root, "Ground", {0.0f, kGroundTop - 0.5f, kSectionLength * 0.5f},
                              {kLandWidth, 1.0f, kSectionLength}, "Grass", true);
     ground->SetLayer(Layer("Ground"));
-    // Its navigation (the region and the ground it is built on) is asked for a few frames later.
+    // Its navigation (the ground it is built on, and its regions a hundred metres at a time) is
+    // asked for once its spreading spawners are done (decorations and a town's buildings within
+    // about thirty frames) and the removed section behind has been cleared, so each tile is built
+    // once and no frame carries both; a few frames apart, as gathering a whole town's tiles in
+    // one frame would stall it. The section lies 600 m ahead of the train by then.
     auto* walkable = ground->AddComponent<engine::NavMeshGeometry>();
     walkable->SetEnabled(false);
-    engine::NavMeshSurface* navigation = AddNavigation(root);
-    navigation->SetEnabled(false);
-    root.AddComponent<EnableAfterFrames>()->targets = {walkable, navigation};
+    std::vector<engine::NavMeshSurface*> navigation = AddNavigation(root, 3);
+    for (std::size_t i = 0; i < navigation.size(); ++i) {
+        navigation[i]->SetEnabled(false);
+        auto* enabler = root.AddComponent<EnableAfterFrames>();
+        enabler->frames = 47 + 4 * static_cast<int>(i);
+        enabler->targets = {navigation[i]};
+        if (i == 0) enabler->targets.emplace_back(walkable);
+    }
     BuildTrack(root, 0.0f, kSectionLength);
     BuildSectionTrigger(root, 20.0f, 4.0f);
 
@@ -562,10 +689,14 @@ void BuildSection(GameObject& root) {
     auto* houses = Empty(root, "Loose Houses", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
     const float east = kTrackX + 1.0f, west = kTrackX - 1.0f;
     houses->spawnPoints = Points(root, "House Lots",
-                                 {{east + 28.0f, kGroundTop, 60.0f, 270.0f}, {east + 45.0f, kGroundTop, 130.0f, 270.0f},
-                                  {east + 30.0f, kGroundTop, 205.0f, 270.0f}, {east + 52.0f, kGroundTop, 262.0f, 270.0f},
-                                  {west - 30.0f, kGroundTop, 40.0f, 90.0f}, {west - 48.0f, kGroundTop, 112.0f, 90.0f},
-                                  {west - 28.0f, kGroundTop, 178.0f, 90.0f}, {west - 42.0f, kGroundTop, 244.0f, 90.0f}});
+                                 {{east + 28.0f, kGroundTop, 60.0f, 270.0f},
+                                  {east + 45.0f, kGroundTop, 130.0f, 270.0f},
+                                  {east + 30.0f, kGroundTop, 205.0f, 270.0f},
+                                  {east + 52.0f, kGroundTop, 262.0f, 270.0f},
+                                  {west - 30.0f, kGroundTop, 40.0f, 90.0f},
+                                  {west - 48.0f, kGroundTop, 112.0f, 90.0f},
+                                  {west - 28.0f, kGroundTop, 178.0f, 90.0f},
+                                  {west - 42.0f, kGroundTop, 244.0f, 90.0f}});
     houses->numberOfItemsProbabilities = Table<game::NumberProbabilities>("Counts/LooseHouses");
     houses->itemsProbabilities = Table<game::GameObjectsProbabilities>("Buildings/LooseHouses");
     houses->limitOnePointToOneItem = true;
@@ -574,7 +705,8 @@ void BuildSection(GameObject& root) {
     section->houseSpawner = houses;
 
     auto* village = Empty(root, "Village Spawner", glm::vec3(0.0f))->AddComponent<game::ObjectSpawner>();
-    village->spawnPoints = {Empty(root, "Village Point", {kTrackX, kGroundTop, kSectionLength * 0.5f})->transform()};
+    village->spawnPoints = {
+        Empty(root, "Village Point", {kTrackX, kGroundTop, kSectionLength * 0.5f})->transform()};
     village->spawnPrefabs = {TemplateRef{"Village"}};
     village->spawnChance = 1.0f;
     section->villageSpawner = village;
@@ -603,7 +735,7 @@ void BuildSection(GameObject& root) {
     loot->setParent = true;
     loot->spawnParent = loot->transform();
     loot->optimizedSpawning = true;
-    loot->maxSpawnPerFrame = 2;
+    loot->maxSpawnPerFrame = 1;
 
     // Ammunition, food and bandages lost in the fields.
     auto* field = Empty(root, "Field Items", glm::vec3(0.0f))->AddComponent<game::ItemConfigsSpawner>();
@@ -635,11 +767,12 @@ game::LevelSection* BuildFirstSection(GameObject* sceneGround) {
     section->Socket = Empty(*root, "Socket", {0.0f, 0.0f, kSectionLength})->transform();
     BuildTrack(*root, -60.0f, kSectionLength);
     BuildSectionTrigger(*root, 0.0f, 40.0f);
-    AddNavigation(*root);
+    AddNavigation(*root, 1);
     if (sceneGround) sceneGround->AddComponent<engine::NavMeshGeometry>();
     // The scene's ground is 200 m wide; the land beside it, as wide as the generated sections.
     for (float side : {-1.0f, 1.0f}) {
-        GameObject* strip = Box(*root, "Ground Beside", {side * (100.0f + (kLandWidth - 200.0f) * 0.25f), kGroundTop - 0.5f, 0.0f},
+        GameObject* strip = Box(*root, "Ground Beside",
+                                {side * (100.0f + (kLandWidth - 200.0f) * 0.25f), kGroundTop - 0.5f, 0.0f},
                                 {(kLandWidth - 200.0f) * 0.5f, 1.0f, 2.0f * kSectionLength}, "Grass", true);
         strip->SetLayer(Layer("Ground"));
         strip->AddComponent<engine::NavMeshGeometry>();
@@ -655,7 +788,8 @@ game::LevelSection* BuildFirstSection(GameObject* sceneGround) {
 
 // ---- The milestone display ----
 
-GameObject* UiChild(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+GameObject* UiChild(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                    glm::vec2 size) {
     GameObject* go = GameObject::Create(name, parent.transform());
     auto* rect = engine::RectTransform::Of(go);
     rect->SetAnchors(anchor, anchor);
@@ -703,7 +837,8 @@ void RegisterLevelTemplates() {
     engine::Templates::Register("Prop.Rock", BuildRock);
     engine::Templates::Register("Prop.HayBale", BuildHayBale);
     engine::Templates::Register("Prop.Stump", BuildStump);
-    engine::Sprite::Register("TownDistanceMarker", engine::Sprite::Shape::Ellipse, engine::Colors::white, {16.0f, 16.0f});
+    engine::Sprite::Register("TownDistanceMarker", engine::Sprite::Shape::Ellipse, engine::Colors::white,
+                             {16.0f, 16.0f});
 }
 
 game::LevelGenerator* BuildLevel(GameObject* sceneGround) {
@@ -726,7 +861,8 @@ void BuildTownDistanceDisplay(game::LevelGenerator* generator) {
     canvas->AddComponent<engine::CanvasScaler>();
 
     GameObject* panel = UiChild(*canvas, "Town Distance", {0.5f, 1.0f}, {0.0f, -44.0f}, {520.0f, 40.0f});
-    auto* bar = UiChild(*panel, "Bar", {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 6.0f})->AddComponent<engine::Image>();
+    auto* bar =
+        UiChild(*panel, "Bar", {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 6.0f})->AddComponent<engine::Image>();
     bar->color = {0.1f, 0.1f, 0.12f, 0.6f};
     bar->raycastTarget = false;
     GameObject* a = UiChild(*panel, "Point A", {0.5f, 0.5f}, {-220.0f, 0.0f}, {4.0f, 18.0f});
@@ -748,8 +884,10 @@ void BuildTownDistanceDisplay(game::LevelGenerator* generator) {
     ui->pointA = a->transform();
     ui->pointB = b->transform();
     ui->movingPoint = marker->transform();
-    ui->pointAText = Label(*a, "Town Behind", {0.5f, 0.5f}, {0.0f, -24.0f}, 20.0f, engine::TextAnchor::MiddleCenter);
-    ui->pointBText = Label(*b, "Town Ahead", {0.5f, 0.5f}, {0.0f, -24.0f}, 20.0f, engine::TextAnchor::MiddleCenter);
+    ui->pointAText =
+        Label(*a, "Town Behind", {0.5f, 0.5f}, {0.0f, -24.0f}, 20.0f, engine::TextAnchor::MiddleCenter);
+    ui->pointBText =
+        Label(*b, "Town Ahead", {0.5f, 0.5f}, {0.0f, -24.0f}, 20.0f, engine::TextAnchor::MiddleCenter);
     ui->currentDistanceText =
         Label(*marker, "Travelled", {0.5f, 0.5f}, {0.0f, 24.0f}, 22.0f, engine::TextAnchor::MiddleCenter);
 }

@@ -41,7 +41,7 @@ using Clock = std::chrono::steady_clock;
 // Phase stamps of the last frame, for the breakdown printed in verbose runs.
 struct PhaseClock : engine::EngineModule {
     Clock::time_point begin, physics, after, end;
-    void OnFrameBegin() override { begin = Clock::now(); }
+    void OnFrameBegin() override { begin = physics = Clock::now(); } // a frame may have no fixed step
     void OnPhysicsStep(float) override { physics = Clock::now(); }
     void OnAfterUpdate() override { after = Clock::now(); }
     void OnFrameEnd() override { end = Clock::now(); }
@@ -70,11 +70,18 @@ struct Journey {
     game::Locomotive* train = nullptr;
 };
 
+// The slowest of the first frames of the game scene, where the first request lays three sections
+// at once (with the rest of the scene's start).
+double firstFramesWorstMs = 0;
+
 Journey StartJourney() {
     engine::FrameLoop::Reset();
     engine::Random::InitState(2024);
     content::RegisterAll();
     engine::SceneManager::LoadSceneImmediate("Game");
+    firstFramesWorstMs = 0;
+    for (int i = 0; i < 5; ++i)
+        firstFramesWorstMs = std::max(firstFramesWorstMs, FrameMs());
     engine::FrameLoop::AddModule(&phases);
     engine::GameObject* modes = engine::GameObject::Create("Input Mode");
     {
@@ -123,6 +130,10 @@ double DriveFrame(const Journey& j) {
 struct SectionCost {
     double total = 0, worst = 0, request = 0, quiet = 0;
     float z = 0;
+    // The worst frame: frames after the request, and its time to the end of the physics steps,
+    // through the updates and modules, and through the late steps and destroys.
+    int worstAt = 0;
+    double worstPhases[3] = {0, 0, 0};
 };
 
 std::vector<SectionCost> LaySections(const Journey& j, int count) {
@@ -134,7 +145,8 @@ std::vector<SectionCost> LaySections(const Journey& j, int count) {
         int guard = 0;
         double ms = 0;
         std::vector<double> before;
-        while (j.generator->GetActiveSections().back()->transform()->position().z == newest && guard++ < 4000) {
+        while (j.generator->GetActiveSections().back()->transform()->position().z == newest &&
+               guard++ < 4000) {
             ms = DriveFrame(j);
             before.push_back(ms);
         }
@@ -144,7 +156,8 @@ std::vector<SectionCost> LaySections(const Journey& j, int count) {
         quiet = Median(before);
         if (std::getenv("WORLD_BENCH_VERBOSE"))
             std::printf("  request frame: to physics end %.2f, to after-update %.2f, to frame end %.2f\n",
-                        PhaseClock::Ms(phases.begin, phases.physics), PhaseClock::Ms(phases.physics, phases.after),
+                        PhaseClock::Ms(phases.begin, phases.physics),
+                        PhaseClock::Ms(phases.physics, phases.after),
                         PhaseClock::Ms(phases.after, phases.end));
         SectionCost c;
         c.request = ms - quiet;
@@ -156,6 +169,12 @@ std::vector<SectionCost> LaySections(const Journey& j, int count) {
         for (int f = 0; f < 180; ++f) {
             double work = DriveFrame(j) - quiet;
             c.total += work;
+            if (work > c.worst) {
+                c.worstAt = f + 1;
+                c.worstPhases[0] = PhaseClock::Ms(phases.begin, phases.physics);
+                c.worstPhases[1] = PhaseClock::Ms(phases.physics, phases.after);
+                c.worstPhases[2] = PhaseClock::Ms(phases.after, phases.end);
+            }
             c.worst = std::max(c.worst, work);
         }
         c.z = j.generator->GetActiveSections().back()->transform()->position().z;
@@ -225,15 +244,19 @@ int main(int argc, char** argv) {
         total += c.total;
         worstTotal = std::max(worstTotal, c.total);
         if (std::getenv("WORLD_BENCH_VERBOSE"))
-            std::printf("section at %.0f: request frame %.2f ms, worst %.2f ms, total %.2f ms\n", c.z, c.request,
-                        c.worst, c.total);
+            std::printf("section at %.0f: request frame %.2f ms, worst %.2f ms (+%d: %.2f / %.2f / %.2f), "
+                        "total %.2f ms\n",
+                        c.z, c.request, c.worst, c.worstAt, c.worstPhases[0], c.worstPhases[1],
+                        c.worstPhases[2], c.total);
     }
     std::printf("laying a section: %.2f ms of work in all on average, %.2f ms at most (%zu sections, quiet "
                 "frames up to %.3f ms)\n",
                 total / static_cast<double>(costs.size()), worstTotal, costs.size(), quiet);
 
+    const double startFrame = firstFramesWorstMs;
     std::size_t alive = 0;
     double median = RunMedianMs(alive);
+    std::printf("the game's first frames, three sections laid at once: slowest %.2f ms\n", startFrame);
 
     std::printf("GOAL section_work_worst_frame %.2f ms (goal < 4)\n", worst);
     std::printf("GOAL run_frame_median_five_sections %.3f ms (goal < 1)\n", median);

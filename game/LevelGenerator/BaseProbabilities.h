@@ -49,7 +49,8 @@ public:
             std::vector<const BaseProbability<T>*> candidates;
             candidates.reserve(ProbabilitiesList.size());
             for (const auto& entry : ProbabilitiesList)
-                if (!entry.IsNumberLimited || UsedCount(*alreadyUsed, entry.ProbabilityTarget) < entry.NumberLimit)
+                if (!entry.IsNumberLimited ||
+                    UsedCount(*alreadyUsed, entry.ProbabilityTarget) < entry.NumberLimit)
                     candidates.push_back(&entry);
             if (const auto* hit = Pick(v, candidates)) return *hit;
         }

@@ -74,9 +74,10 @@ glm::vec3 DecorationsSpawner::GetWorldPoint(const glm::ivec3& cell) const {
     if (!area) return glm::vec3(0.0f);
     const glm::vec3 min = area->GetMinPoint();
     const glm::vec3 size = area->Size();
-    return {min.x + (static_cast<float>(cell.x) + 0.5f) * (size.x / static_cast<float>(spawnPointsResolution.x)),
-            min.y,
-            min.z + (static_cast<float>(cell.z) + 0.5f) * (size.z / static_cast<float>(spawnPointsResolution.z))};
+    return {
+        min.x + (static_cast<float>(cell.x) + 0.5f) * (size.x / static_cast<float>(spawnPointsResolution.x)),
+        min.y,
+        min.z + (static_cast<float>(cell.z) + 0.5f) * (size.z / static_cast<float>(spawnPointsResolution.z))};
 }
 
 bool DecorationsSpawner::PointInsideAnyAvoidArea(const glm::vec3& point) const {

@@ -17,7 +17,8 @@ const char* ContentError(const HouseSpawner& s) {
 
 void HouseSpawner::Awake() {
     if (const char* error = ContentError(*this))
-        engine::Log::Error("HouseSpawner '" + gameObject()->name + "': " + error + "; it will spawn nothing", this);
+        engine::Log::Error("HouseSpawner '" + gameObject()->name + "': " + error + "; it will spawn nothing",
+                           this);
 }
 
 void HouseSpawner::Spawn() {
@@ -29,7 +30,8 @@ void HouseSpawner::Spawn() {
             const int index = engine::Random::Range(0, static_cast<int>(housePrefabs.size()));
             const int yaw = engine::Random::Range(0, 360);
             engine::Templates::Instantiate(housePrefabs[static_cast<std::size_t>(index)].name, p->position(),
-                                           engine::Quat::Euler(0.0f, static_cast<float>(yaw), 0.0f), transform());
+                                           engine::Quat::Euler(0.0f, static_cast<float>(yaw), 0.0f),
+                                           transform());
         }
     }
 }

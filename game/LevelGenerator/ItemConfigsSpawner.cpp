@@ -14,14 +14,17 @@ void ItemConfigsSpawner::Awake() {
     PreciseSpawnerBase<ItemConfig*>::Awake();
 }
 
-void ItemConfigsSpawner::Reset() { itemsParent = transform(); }
+void ItemConfigsSpawner::Reset() {
+    itemsParent = transform();
+}
 
 void ItemConfigsSpawner::OnValidate() {
     if (!itemsParent) itemsParent = transform();
 }
 
 bool ItemConfigsSpawner::InstantiateTargetAtPoint(ItemConfig* target, engine::Transform* point) {
-    WorldItemObject* item = WorldItemsFactory::CreateFor(target->CreateInstance(), point->position(), point->rotation());
+    WorldItemObject* item =
+        WorldItemsFactory::CreateFor(target->CreateInstance(), point->position(), point->rotation());
     if (!item) return false; // the factory said why; nothing to parent, throw or announce
 
     item->transform()->SetParent(itemsParent.Get(), true);
@@ -31,7 +34,8 @@ bool ItemConfigsSpawner::InstantiateTargetAtPoint(ItemConfig* target, engine::Tr
     if (throwItemOnSpawn) {
         engine::Transform* direction = throwDirectionTransform.Get();
         engine::Rigidbody* body = item->GetPhysicsBody();
-        if (direction && body) body->AddForce(throwItemForce * direction->forward(), engine::ForceMode::Impulse);
+        if (direction && body)
+            body->AddForce(throwItemForce * direction->forward(), engine::ForceMode::Impulse);
     }
     return true;
 }

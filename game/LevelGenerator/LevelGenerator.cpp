@@ -2,10 +2,11 @@
 
 #include "Items/WorldItemObject.h"
 #include "LevelGenerator/GlobalDecorationsSpawnAvoidAreasRegistry.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ void LevelGenerator::Awake() {
     if (socket) {
         nextSpawnPosition = socket->position();
     } else {
-        engine::Log::Error("LevelGenerator: firstSection or its Socket is not set; sections start at the generator",
-                           this);
+        engine::Log::Error(
+            "LevelGenerator: firstSection or its Socket is not set; sections start at the generator", this);
         nextSpawnPosition = transform()->position();
     }
 }
@@ -36,13 +37,13 @@ void LevelGenerator::LayOneSection() {
     const float z = nextSpawnPosition.z;
     // Built under the generator at its world place: the same as placing it and re-parenting with
     // the world pose kept.
-    engine::GameObject* root =
-        engine::Templates::Instantiate(sectionPrefab.name, nextSpawnPosition, engine::Quat::Identity(), transform());
+    engine::GameObject* root = engine::Templates::Instantiate(sectionPrefab.name, nextSpawnPosition,
+                                                              engine::Quat::Identity(), transform());
     if (!root) return; // the template registry logged the unknown name
     LevelSection* section = root->GetComponent<LevelSection>();
     if (!section) {
-        engine::Log::Error("LevelGenerator: template '" + sectionPrefab.name + "' has no LevelSection at its root",
-                           this);
+        engine::Log::Error(
+            "LevelGenerator: template '" + sectionPrefab.name + "' has no LevelSection at its root", this);
         engine::Object::Destroy(root);
         return;
     }
@@ -61,8 +62,8 @@ void LevelGenerator::LayOneSection() {
     if (engine::Transform* socket = section->Socket.Get())
         nextSpawnPosition = socket->position();
     else
-        engine::Log::Error("LevelGenerator: the section template has no Socket; the next section would overlap it",
-                           this);
+        engine::Log::Error(
+            "LevelGenerator: the section template has no Socket; the next section would overlap it", this);
 
     activeSections.emplace_back(section);
     while (static_cast<int>(activeSections.size()) > kMaxActiveSections) {
@@ -85,13 +86,15 @@ void LevelGenerator::RemoveSection(LevelSection* section) {
         engine::Object::Destroy(body->gameObject());
     const auto areas = GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList();
     for (const auto& entry : areas)
-        if (SpawnArea* area = entry.Get(); area && area->transform()->IsChildOf(rootTransform)) area->SetEnabled(false);
+        if (SpawnArea* area = entry.Get(); area && area->transform()->IsChildOf(rootTransform))
+            area->SetEnabled(false);
 
     engine::Transform* holder = RemovedSectionsHolder();
     const std::vector<engine::Transform*> parts = rootTransform->children();
     for (engine::Transform* part : parts)
         part->SetParent(holder, true);
     engine::Object::Destroy(root);
+    navigationPending_ = true;
     if (!clearing_) StartRoutine(ClearRemovedSections());
 }
 
@@ -113,12 +116,29 @@ int CountObjects(engine::GameObject* go) {
 
 engine::Routine LevelGenerator::ClearRemovedSections() {
     clearing_ = true;
-    // Not in the frame that laid the new section, nor in the next, which adds its bodies.
-    co_await engine::WaitForNextFrame();
-    co_await engine::WaitForNextFrame();
+    // After the new section's own spreading work (its decorations, buildings and loot over the
+    // first half second), which this would otherwise share frames with.
+    for (int i = 0; i < kRemovalDelayFrames; ++i)
+        co_await engine::WaitForNextFrame();
     for (;;) {
         engine::GameObject* holder = removedHolder_.Get();
         if (!holder || holder->transform()->childCount() == 0) break;
+        // Its navigation regions go first, one a frame: had its buildings and ground left the
+        // mesh one by one, the mesh would rebuild tiles about to be dropped.
+        if (navigationPending_) {
+            navigationPending_ = false;
+            for (engine::NavMeshSurface* surface :
+                 holder->GetComponentsInChildren<engine::NavMeshSurface>(true))
+                if (surface->enabled()) {
+                    surface->SetEnabled(false);
+                    navigationPending_ = true;
+                    break;
+                }
+            if (navigationPending_) {
+                co_await engine::WaitForNextFrame();
+                continue;
+            }
+        }
         int budget = kRemovedObjectsPerFrame;
         // From the back, splitting parts too big for one frame into their children.
         std::vector<engine::Transform*> parts = holder->transform()->children();

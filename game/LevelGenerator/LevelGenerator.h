@@ -46,7 +46,8 @@ public:
 
     void Awake() override;
 
-    // Removed sections still being freed, a part per frame (inactive meanwhile).
+    // What is left of removed sections while it is freed, a few hundred objects a frame: static
+    // scenery only (their bodies, lying items and avoid areas went at once).
     engine::GameObject* GetRemovedSectionsHolder() const { return removedHolder_.Get(); }
 
 private:
@@ -57,6 +58,7 @@ private:
 
     // About a third of a loose-houses section; a town takes a few frames more.
     static constexpr int kRemovedObjectsPerFrame = 500;
+    static constexpr int kRemovalDelayFrames = 32;
 
     static inline engine::Ref<LevelGenerator> instance_;
 
@@ -70,6 +72,7 @@ private:
     bool hasPreloaded = false;
     engine::Ref<engine::GameObject> removedHolder_;
     bool clearing_ = false;
+    bool navigationPending_ = false;
 };
 
 } // namespace game

@@ -22,7 +22,8 @@ const char* PreciseSpawner::ContentError() const {
 
 void PreciseSpawner::Awake() {
     if (const char* error = ContentError())
-        engine::Log::Error("PreciseSpawner '" + gameObject()->name + "': " + error + "; it will spawn nothing", this);
+        engine::Log::Error(
+            "PreciseSpawner '" + gameObject()->name + "': " + error + "; it will spawn nothing", this);
 }
 
 void PreciseSpawner::Spawn() {
@@ -40,10 +41,12 @@ void PreciseSpawner::TrySpawnSingleItem() {
 
 void PreciseSpawner::SpawnSingleItem() {
     ItemConfig* config = itemsProbabilities->GetRandom();
-    TransformRef point = limitOnePointToOneItem ? StaticFunctions::GetRandomElement(spawnPoints, _usedSpawnPoints)
-                                                : StaticFunctions::GetRandomElement(spawnPoints);
+    TransformRef point = limitOnePointToOneItem
+                             ? StaticFunctions::GetRandomElement(spawnPoints, _usedSpawnPoints)
+                             : StaticFunctions::GetRandomElement(spawnPoints);
     if (!config || !point) return;
-    WorldItemObject* item = WorldItemsFactory::CreateFor(config->CreateInstance(), point->position(), point->rotation());
+    WorldItemObject* item =
+        WorldItemsFactory::CreateFor(config->CreateInstance(), point->position(), point->rotation());
     // Loot laid with a section is not stored while it lies there untouched.
     if (item)
         if (LevelSection* section = GetComponentInParent<LevelSection>(true))

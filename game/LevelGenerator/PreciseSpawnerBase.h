@@ -43,8 +43,9 @@ public:
         _usedSpawnPoints.clear();
         _usedItems.clear();
         if (!CanSpawn()) return;
-        const int count = getNumberOfItemsFromSpawnPoints ? static_cast<int>(spawnPoints.size())
-                                                          : static_cast<int>(numberOfItemsProbabilities->GetRandom());
+        const int count = getNumberOfItemsFromSpawnPoints
+                              ? static_cast<int>(spawnPoints.size())
+                              : static_cast<int>(numberOfItemsProbabilities->GetRandom());
         if (optimizedSpawning)
             StartRoutine(SpawnItemsOptimized(count));
         else
@@ -57,7 +58,8 @@ public:
         if (itemsProbabilities->ProbabilitiesList.empty()) return "itemsProbabilities has no entries";
         if (!getNumberOfItemsFromSpawnPoints) {
             if (!numberOfItemsProbabilities) return "numberOfItemsProbabilities is not set";
-            if (numberOfItemsProbabilities->ProbabilitiesList.empty()) return "numberOfItemsProbabilities has no entries";
+            if (numberOfItemsProbabilities->ProbabilitiesList.empty())
+                return "numberOfItemsProbabilities has no entries";
         }
         return {};
     }
@@ -104,7 +106,8 @@ public:
             point = StaticFunctions::GetRandomElement(spawnPoints, _usedSpawnPoints);
         else
             point = StaticFunctions::GetRandomElement(spawnPoints);
-        if (point && std::find(_usedSpawnPoints.begin(), _usedSpawnPoints.end(), point) == _usedSpawnPoints.end())
+        if (point &&
+            std::find(_usedSpawnPoints.begin(), _usedSpawnPoints.end(), point) == _usedSpawnPoints.end())
             _usedSpawnPoints.push_back(point);
 
         if (IsPresent(target) && point)

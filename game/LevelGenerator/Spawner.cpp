@@ -5,14 +5,17 @@
 
 namespace game {
 
-void Spawner::Awake() { CanSpawn(); }
+void Spawner::Awake() {
+    CanSpawn();
+}
 
 bool Spawner::CanSpawn() {
     std::string error = ContentError();
     if (error.empty()) return true;
     if (!reported_) {
         reported_ = true;
-        engine::Log::Error("Spawner '" + gameObject()->name + "': " + error + "; it will spawn nothing", this);
+        engine::Log::Error("Spawner '" + gameObject()->name + "': " + error + "; it will spawn nothing",
+                           this);
     }
     return false;
 }

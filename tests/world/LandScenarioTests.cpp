@@ -21,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 
@@ -116,7 +117,7 @@ TEST_F(LandScenario, TenSectionsOnTheThrottleKeepTheLandWindowAndLeaveNothingBeh
         // Coal through the firebox whenever the tank runs low, a lump at a time.
         if (train->FuelTank()->fuel < 40.0f && !coalInFlight) {
             GameObject* lump = engine::Templates::Instantiate("Coal", firebox->transform()->position(),
-                                                             engine::Quat::Identity());
+                                                              engine::Quat::Identity());
             ASSERT_NE(lump, nullptr);
             coalInFlight = lump;
             ++coalFed;
@@ -146,11 +147,12 @@ TEST_F(LandScenario, TenSectionsOnTheThrottleKeepTheLandWindowAndLeaveNothingBeh
                 inLand += CountObjects(s->gameObject());
             if (auto* first = generator->firstSection.Get()) inLand += CountObjects(first->gameObject());
             if (GameObject* holder = generator->GetRemovedSectionsHolder()) inLand += CountObjects(holder);
-            outside.push_back(static_cast<long>(engine::ObjectTable::LiveCount()) - static_cast<long>(inLand));
+            outside.push_back(static_cast<long>(engine::ObjectTable::LiveCount()) -
+                              static_cast<long>(inLand));
         }
         maxLive = std::max(maxLive, engine::ObjectTable::LiveCount());
-        // Never more regions than sections, bar the one of a removed section being freed.
-        EXPECT_LE(engine::NavMesh::regionCount(), 7);
+        // Never more regions than six sections hold (three each, one for the first).
+        EXPECT_LE(engine::NavMesh::regionCount(), 1 + 3 * 6);
     }
     ScriptedInput::Release(KeyCode::W);
     Step(2.0f);
@@ -181,7 +183,17 @@ TEST_F(LandScenario, TenSectionsOnTheThrottleKeepTheLandWindowAndLeaveNothingBeh
             EXPECT_FALSE(a);
     }
     EXPECT_EQ(generator->GetRemovedSectionsHolder()->transform()->childCount(), 0);
-    EXPECT_EQ(engine::NavMesh::regionCount(), 6);
+    int regions = 0;
+    for (auto* surface : engine::FindObjectsOfType<engine::NavMeshSurface>())
+        if (surface->isActiveAndEnabled()) {
+            ++regions;
+            bool live = surface->transform()->IsChildOf(generator->firstSection->transform());
+            for (auto& s : generator->GetActiveSections())
+                live = live || surface->transform()->IsChildOf(s->transform());
+            EXPECT_TRUE(live);
+        }
+    EXPECT_EQ(engine::NavMesh::regionCount(), regions);
+    EXPECT_EQ(regions, 1 + 3 * 5);
     std::size_t areas = 0;
     for (auto& a : game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList())
         if (game::SpawnArea* area = a.Get()) {

@@ -2,6 +2,7 @@
 // template is what the generator needs, buildings and settlements keep decorations off their
 // footprints and carry their loot, and the authored intervals give a journey every kind of
 // section.
+#include "Dravik/DevTools/Configuration/FloatContainer.h"
 #include "Items/ItemConfig.h"
 #include "LevelGenerator/DecorationPropsProbabilities.h"
 #include "LevelGenerator/DecorationsSpawner.h"
@@ -21,15 +22,14 @@
 #include "WorldFixture.h"
 #include "content/Content.h"
 #include "content/LevelContent.h"
-#include "Dravik/DevTools/Configuration/FloatContainer.h"
 #include "engine/core/Find.h"
-#include "engine/core/SceneManager.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <glm/geometric.hpp>
 #include <set>
@@ -69,13 +69,15 @@ TEST_F(LevelContent, EveryTableLoadsAndNamesTemplatesAndKindsThatExist) {
         if (auto* t = dynamic_cast<game::GameObjectsProbabilities*>(asset)) {
             ++tables;
             for (auto& e : t->ProbabilitiesList)
-                EXPECT_TRUE(engine::Templates::Exists(e.ProbabilityTarget.name)) << path << ": " << e.ProbabilityTarget.name;
+                EXPECT_TRUE(engine::Templates::Exists(e.ProbabilityTarget.name))
+                    << path << ": " << e.ProbabilityTarget.name;
         } else if (auto* d = dynamic_cast<game::DecorationPropsProbabilities*>(asset)) {
             ++tables;
             for (auto& e : d->ProbabilitiesList) {
                 ASSERT_TRUE(engine::Templates::Exists(e.ProbabilityTarget.name)) << e.ProbabilityTarget.name;
                 GameObject* prop = engine::Templates::Instantiate(e.ProbabilityTarget.name);
-                EXPECT_NE(prop->GetComponent<game::WorldDecorationProp>(), nullptr) << e.ProbabilityTarget.name;
+                EXPECT_NE(prop->GetComponent<game::WorldDecorationProp>(), nullptr)
+                    << e.ProbabilityTarget.name;
             }
         } else if (auto* i = dynamic_cast<game::ItemsProbabilities*>(asset)) {
             ++tables;
@@ -108,7 +110,8 @@ TEST_F(LevelContent, EveryTableLoadsAndNamesTemplatesAndKindsThatExist) {
 }
 
 TEST_F(LevelContent, ASectionIsThreeHundredMetresWithEverythingTheGeneratorNeeds) {
-    GameObject* root = engine::Templates::Instantiate("LevelSection", {0.0f, 0.0f, 600.0f}, engine::Quat::Identity());
+    GameObject* root =
+        engine::Templates::Instantiate("LevelSection", {0.0f, 0.0f, 600.0f}, engine::Quat::Identity());
     ASSERT_NE(root, nullptr);
     auto* section = root->GetComponent<game::LevelSection>();
     ASSERT_NE(section, nullptr);
@@ -134,21 +137,34 @@ TEST_F(LevelContent, ASectionIsThreeHundredMetresWithEverythingTheGeneratorNeeds
     for (auto* g : root->GetComponentsInChildren<engine::NavMeshGeometry>())
         if (g->walkable && g->GetComponent<engine::BoxCollider>()) ++walkable;
     EXPECT_EQ(walkable, 1);
-    auto* surface = root->GetComponentInChildren<engine::NavMeshSurface>();
-    ASSERT_NE(surface, nullptr);
-    EXPECT_NEAR(surface->bounds().size().z, content::kSectionLength, 1e-3f);
+    // Navigation regions along the whole section, end to end.
+    auto surfaces = root->GetComponentsInChildren<engine::NavMeshSurface>();
+    ASSERT_FALSE(surfaces.empty());
+    float length = 0.0f, from = 1e9f, to = -1e9f;
+    for (auto* s : surfaces) {
+        length += s->bounds().size().z;
+        from = std::min(from, s->bounds().min().z);
+        to = std::max(to, s->bounds().max().z);
+    }
+    EXPECT_NEAR(length, content::kSectionLength, 1e-3f);
+    EXPECT_NEAR(from, 600.0f, 1e-3f);
+    EXPECT_NEAR(to, 900.0f, 1e-3f);
     EXPECT_EQ(Errors(), 0u) << ErrorText();
 }
 
 TEST_F(LevelContent, BuildingsKeepDecorationsOffTheirFootprintAndLayTheirLootAtTheirFirstFrame) {
     for (const char* name :
          {"House.Cottage", "House.Farmhouse", "House.Barn", "Town.Store", "Town.Saloon", "Town.Hotel"}) {
-        const std::size_t areasBefore = game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().size();
-        GameObject* building = engine::Templates::Instantiate(name, {50.0f, 0.5f, 50.0f}, engine::Quat::Euler(0, 90, 0));
+        const std::size_t areasBefore =
+            game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().size();
+        GameObject* building =
+            engine::Templates::Instantiate(name, {50.0f, 0.5f, 50.0f}, engine::Quat::Euler(0, 90, 0));
         ASSERT_NE(building, nullptr) << name;
         EXPECT_NE(building->GetComponent<game::House>(), nullptr) << name;
-        ASSERT_EQ(game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().size(), areasBefore + 1) << name;
-        game::SpawnArea* footprint = game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().back().Get();
+        ASSERT_EQ(game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().size(), areasBefore + 1)
+            << name;
+        game::SpawnArea* footprint =
+            game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().back().Get();
         EXPECT_TRUE(footprint->IsPointInside({50.0f, 0.5f, 50.0f})) << name;
         EXPECT_FALSE(footprint->IsPointInside({50.0f, 0.5f, 70.0f})) << name;
 
@@ -164,7 +180,8 @@ TEST_F(LevelContent, BuildingsKeepDecorationsOffTheirFootprintAndLayTheirLootAtT
                 for (auto& p : g->spawnPoints)
                     EXPECT_TRUE(p->IsChildOf(building->transform()));
             }
-            if (auto* i = dynamic_cast<game::ItemConfigsSpawner*>(s.Get())) i->OnSpawnedAnyItemEvent.AddListener([&] { ++items; });
+            if (auto* i = dynamic_cast<game::ItemConfigsSpawner*>(s.Get()))
+                i->OnSpawnedAnyItemEvent.AddListener([&] { ++items; });
         }
         Frame();
         Frame();
@@ -179,18 +196,21 @@ TEST_F(LevelContent, BuildingsKeepDecorationsOffTheirFootprintAndLayTheirLootAtT
         EXPECT_LE(items, 3) << name;
         engine::Object::Destroy(building);
         Frame();
-        EXPECT_EQ(game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().size(), areasBefore) << name;
+        EXPECT_EQ(game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().size(), areasBefore)
+            << name;
     }
     EXPECT_EQ(Errors(), 0u) << ErrorText();
 }
 
 TEST_F(LevelContent, VillagesAndTownsLayTheirBuildingsOverLaterFramesInsideTheirFootprint) {
     for (const char* name : {"Village", "Town"}) {
-        GameObject* place = engine::Templates::Instantiate(name, {-5.0f, 0.5f, 150.0f}, engine::Quat::Identity());
+        GameObject* place =
+            engine::Templates::Instantiate(name, {-5.0f, 0.5f, 150.0f}, engine::Quat::Identity());
         ASSERT_NE(place, nullptr);
         game::SpawnArea* footprint = nullptr;
         for (auto* a : place->GetComponentsInChildren<game::SpawnArea>())
-            if (a->isAvoidArea && a->isDecorationGlobalAvoidArea && a->transform()->parent() == place->transform())
+            if (a->isAvoidArea && a->isDecorationGlobalAvoidArea &&
+                a->transform()->parent() == place->transform())
                 footprint = a;
         ASSERT_NE(footprint, nullptr) << name;
         EXPECT_TRUE(footprint->IsPointInside({0.0f, 0.0f, 150.0f}));
@@ -250,8 +270,10 @@ TEST_F(LevelContent, TheGameSceneLaysTheFirstSectionsAtOnceWithRailsUnderTheTrai
     for (auto* r : engine::FindObjectsOfType<engine::MeshRenderer>())
         if (r->gameObject()->name == "Rail") ++rails;
     EXPECT_EQ(rails, 2 * 4);
+    // The first section's region at once; each generated section's three once its buildings stand.
+    EXPECT_EQ(engine::NavMesh::regionCount(), 1);
     Step(2.0f);
-    EXPECT_EQ(engine::NavMesh::regionCount(), 4);
+    EXPECT_EQ(engine::NavMesh::regionCount(), 1 + 3 * 3);
     EXPECT_EQ(Errors(), 0u) << ErrorText();
 }
 

@@ -1,5 +1,6 @@
 // The level generator: sections laid socket to socket along +Z, the town / village / houses
 // choice, the five-section window, section triggers and the milestone display.
+#include "Items/WorldItemObject.h"
 #include "LevelGenerator/GlobalDecorationsSpawnAvoidAreasRegistry.h"
 #include "LevelGenerator/LevelGenerator.h"
 #include "LevelGenerator/LevelSection.h"
@@ -8,7 +9,6 @@
 #include "LevelGenerator/SpawnArea.h"
 #include "LevelGenerator/TownDistanceUi.h"
 #include "LevelGenerator/TownSpawner.h"
-#include "Items/WorldItemObject.h"
 #include "Player/Player.h"
 #include "Train/Locomotive.h"
 #include "Train/TrainSectionsTrigger.h"
@@ -125,8 +125,8 @@ TEST_F(LevelGeneration, EachSectionAlongZIsATownAVillageOrHousesByTheIntervals) 
         {"the defaults make every section a town", 200, 2000, "TTTTTTTTTT", 3000, 0},
         {"the game's intervals: houses and villages between towns", 1800, 900, "HHVHHTVHHV", 1800, 3000},
         {"exactly one interval on is a town (greater or equal)", 600, 100000, "HTHTHTHTHT", 3000, 0},
-        {"a section that qualifies for both is a town; the village clock does not move", 600, 600, "HTVTVTVTVT", 3000,
-         2700},
+        {"a section that qualifies for both is a town; the village clock does not move", 600, 600,
+         "HTVTVTVTVT", 3000, 2700},
         {"villages only", 100000, 900, "HHVHHVHHVH", 0, 2700},
     };
     for (const Case& c : cases) {
@@ -141,7 +141,8 @@ TEST_F(LevelGeneration, EachSectionAlongZIsATownAVillageOrHousesByTheIntervals) 
             kinds += contents[0];
             // Towns skip the first decoration spawner, villages the second, houses neither.
             const char* expectedDecorations = contents[0] == 'T' ? "+B" : contents[0] == 'V' ? "+A" : "+AB";
-            EXPECT_EQ(contents.substr(contents.find('+')), expectedDecorations) << c.name << " section " << i + 1;
+            EXPECT_EQ(contents.substr(contents.find('+')), expectedDecorations)
+                << c.name << " section " << i + 1;
         }
         EXPECT_EQ(kinds, c.expected) << c.name;
         EXPECT_FLOAT_EQ(generator->GetLastTownActualDistance(), c.lastTown) << c.name;
@@ -185,6 +186,7 @@ TEST_F(LevelGeneration, OnlyTheFiveNewestSectionsLiveAndTheFirstSectionStays) {
         Frame();
         EXPECT_LE(Sections().size(), 6u);
     }
+    Frames(60); // what is left of the removed sections is freed within a second
     // Eight generated: sections 4 to 8 remain, oldest first.
     auto& sections = generator->GetActiveSections();
     ASSERT_EQ(sections.size(), 5u);
@@ -223,7 +225,7 @@ void BuildHeavySection(GameObject& root) {
     }
 }
 
-TEST_F(LevelGeneration, ARemovedSectionTakesItsLootItemsAndAvoidAreasAtOnceAndItsSceneryWithinAFewFrames) {
+TEST_F(LevelGeneration, ARemovedSectionTakesItsLootItemsAndAvoidAreasAtOnceAndItsSceneryWithinASecond) {
     engine::Templates::Register("Test.HeavySection", BuildHeavySection);
     LevelGenerator* generator = MakeGenerator(100000, 100000, 5);
     generator->sectionPrefab = TemplateRef{"Test.HeavySection"};
@@ -256,19 +258,26 @@ TEST_F(LevelGeneration, ARemovedSectionTakesItsLootItemsAndAvoidAreasAtOnceAndIt
     auto left = [&] {
         return std::count_if(rows.begin(), rows.end(), [](auto& r) { return static_cast<bool>(r); });
     };
-    EXPECT_EQ(left(), 40) << "nothing is freed in the frame that adds the new section's bodies";
     ASSERT_NE(generator->GetRemovedSectionsHolder(), nullptr);
+    // Left alone while the new section spreads its own work (half a second), then freed a few
+    // hundred objects a frame.
     int frames = 1;
+    while (left() == 40 && frames < 120) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_GE(frames, 30) << "not while the new section is still being filled";
+    const int firstFreed = frames;
     long previous = left();
-    while (generator->GetRemovedSectionsHolder()->transform()->childCount() > 0 && frames < 30) {
+    while (generator->GetRemovedSectionsHolder()->transform()->childCount() > 0 && frames < 120) {
         Frame();
         ++frames;
         EXPECT_LE(previous - left(), 11) << "about 500 objects a frame";
         previous = left();
     }
     EXPECT_EQ(left(), 0);
-    EXPECT_GT(frames, 4) << "over several frames";
-    EXPECT_LE(frames, 12);
+    EXPECT_GT(frames - firstFreed, 2) << "over several frames";
+    EXPECT_LE(frames, 60) << "within a second";
     EXPECT_EQ(generator->GetRemovedSectionsHolder()->transform()->childCount(), 0);
 }
 

@@ -126,7 +126,8 @@ TEST_F(PreciseSpawners, PlacedTargetsTakeThePointPoseUnderTheSpawnParentOrAtTheR
 TEST_F(PreciseSpawners, SkipChanceIsAPercentOfRollsFromOneToOneHundred) {
     // {skipItemSpawnProbability, roll, placed}
     const std::tuple<int, int, bool> cases[] = {
-        {25, 25, false}, {25, 26, true}, {25, 1, false}, {0, 1, true}, {100, 100, false}, {100, 1, false}, {99, 100, true},
+        {25, 25, false},   {25, 26, true},  {25, 1, false},  {0, 1, true},
+        {100, 100, false}, {100, 1, false}, {99, 100, true},
     };
     for (auto [skip, roll, placed] : cases) {
         auto* s = MakeSpawner(1, Count(1), Targets({E(100, "Test.A")}),
@@ -163,7 +164,8 @@ TEST_F(PreciseSpawners, ATargetThatCannotBeMadeRaisesNoEventButStillCountsAsAPic
     engine::Random::QueueValues({0.5f, 0.1f}); // the count, then the first pick: the missing one
     s->Spawn();
     EXPECT_EQ(events, static_cast<int>(PlacedObjects().size()));
-    EXPECT_EQ(PlacedObjects().size(), 3u) << "the missing template is picked once (its cap) and places nothing";
+    EXPECT_EQ(PlacedObjects().size(), 3u)
+        << "the missing template is picked once (its cap) and places nothing";
     EXPECT_EQ(s->usedItems().size(), 4u);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "Test.Missing"));
 }
@@ -199,7 +201,8 @@ TEST_F(PreciseSpawners, SpreadingRunsBatchesOnLaterFramesAndWaitsAfterAFullLastB
         EXPECT_EQ(static_cast<int>(PlacedObjects().size()), f2) << "count " << count;
         if (ended < 0 && engine::Log::Contains("Spawned")) ended = 2;
         EXPECT_EQ(ended, endFrame) << "count " << count;
-        EXPECT_TRUE(engine::Log::Contains("Spawner Spawned " + std::to_string(count) + " out of " + std::to_string(count)));
+        EXPECT_TRUE(engine::Log::Contains("Spawner Spawned " + std::to_string(count) + " out of " +
+                                          std::to_string(count)));
         engine::Object::Destroy(root);
         Frame();
         root = Make("Spawner");

@@ -22,7 +22,9 @@ using engine::TemplateRef;
 using game::DecorationsSpawner;
 using game::SpawnArea;
 
-std::vector<Placed*> PlacedObjects() { return engine::FindObjectsOfType<Placed>(); }
+std::vector<Placed*> PlacedObjects() {
+    return engine::FindObjectsOfType<Placed>();
+}
 
 class PointSpawners : public WorldFixture {
 protected:
@@ -65,7 +67,9 @@ TEST_F(PointSpawners, ASimpleSpawnerPlacesWhereTheDrawIsBelowItsChanceUnrotatedU
         for (std::size_t i = 0; i < placed.size(); ++i) {
             engine::Transform* t = placed[i]->transform();
             EXPECT_EQ(t->parent(), go->transform());
-            EXPECT_NEAR(glm::distance(t->position(), points[static_cast<std::size_t>(c.placedAt[i])]->position()), 0, 1e-4f);
+            EXPECT_NEAR(
+                glm::distance(t->position(), points[static_cast<std::size_t>(c.placedAt[i])]->position()), 0,
+                1e-4f);
             EXPECT_NEAR(engine::Quat::Angle(t->rotation(), engine::Quat::Identity()), 0.0f, 0.01f);
         }
         engine::Random::ClearQueued();
@@ -112,7 +116,8 @@ TEST_F(PointSpawners, EmptyPointOrTemplateListsAreReportedAndPlaceNothing) {
         houses->Spawn();
         EXPECT_EQ(PlacedObjects().size(), 0u);
         EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 2u);
-        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, noPoints ? "spawnPoints is empty" : "is empty"));
+        EXPECT_TRUE(
+            engine::Log::Contains(engine::LogLevel::Error, noPoints ? "spawnPoints is empty" : "is empty"));
         engine::Object::Destroy(go);
         Frame();
     }
@@ -225,11 +230,12 @@ TEST_F(Decorations, CellCentresSitOnTheBottomFaceOfTheArea) {
     SpawnArea* area = Area({10, 2, 100}, {40, 4, 300}, false);
     DecorationsSpawner* s = Spawner(area, {4, 1, 3}, 1, 1);
     // min = (-10, 0, -50); cells 10 m along X, 100 m along Z.
-    const std::pair<glm::ivec3, glm::vec3> cases[] = {
-        {{0, 0, 0}, {-5, 0, 0}}, {{3, 0, 0}, {25, 0, 0}}, {{1, 0, 2}, {5, 0, 200}}, {{2, 0, 1}, {15, 0, 100}}};
+    const std::pair<glm::ivec3, glm::vec3> cases[] = {{{0, 0, 0}, {-5, 0, 0}},
+                                                      {{3, 0, 0}, {25, 0, 0}},
+                                                      {{1, 0, 2}, {5, 0, 200}},
+                                                      {{2, 0, 1}, {15, 0, 100}}};
     for (auto& [cell, expected] : cases)
-        EXPECT_NEAR(glm::distance(s->GetWorldPoint(cell), expected), 0.0f, 1e-3f)
-            << cell.x << "," << cell.z;
+        EXPECT_NEAR(glm::distance(s->GetWorldPoint(cell), expected), 0.0f, 1e-3f) << cell.x << "," << cell.z;
 }
 
 TEST_F(Decorations, PropsAreTurnedByAWholeYawAndParentedToTheSpawnArea) {
@@ -237,7 +243,7 @@ TEST_F(Decorations, PropsAreTurnedByAWholeYawAndParentedToTheSpawnArea) {
     DecorationsSpawner* s = Spawner(area, {1, 1, 1}, 1, 1, [](DecorationsSpawner& s) {
         s.maxDistanceFromSpawnPoint = {2, 0, 2};
     });
-    engine::Random::QueueInts({0, 0, 123});  // cell x, cell z, yaw
+    engine::Random::QueueInts({0, 0, 123});          // cell x, cell z, yaw
     engine::Random::QueueValues({1.0f, 0.0f, 0.3f}); // offset x to +2, offset z to -2, then the prop pick
     s->Spawn();
     auto placed = PlacedObjects();
@@ -263,12 +269,12 @@ TEST_F(Decorations, TheDrawnCountIsTheNumberOfAttempts) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         engine::Random::InitState(seed);
         auto* go = Make("Round");
-        DecorationsSpawner* fixed = Spawner(Area({0, 0, 0}, {1000, 1, 1000}, false, false, go->transform()),
-                                            {1000, 1, 1000}, 5, 5);
+        DecorationsSpawner* fixed =
+            Spawner(Area({0, 0, 0}, {1000, 1, 1000}, false, false, go->transform()), {1000, 1, 1000}, 5, 5);
         fixed->Spawn();
         EXPECT_EQ(PlacedObjects().size(), 5u) << "seed " << seed;
-        DecorationsSpawner* ranged = Spawner(Area({0, 0, 0}, {1000, 1, 1000}, false, false, go->transform()),
-                                             {1000, 1, 1000}, 5, 8);
+        DecorationsSpawner* ranged =
+            Spawner(Area({0, 0, 0}, {1000, 1, 1000}, false, false, go->transform()), {1000, 1, 1000}, 5, 8);
         ranged->Spawn();
         seen.insert(PlacedObjects().size() - 5);
         engine::Object::Destroy(go);
@@ -296,11 +302,13 @@ TEST_F(Decorations, AvoidAreasAreStrictAlongXAndZAndIgnoreHeight) {
     for (const Case& c : cases) {
         auto* parent = Make("Avoid");
         Area(c.centre, c.size, true, false, parent->transform());
-        DecorationsSpawner* s = Spawner(Area({0, 0, 0}, {10, 0, 10}, false), {1, 1, 1}, 3, 3,
-                                        [&](DecorationsSpawner& s) { s.avoidAreasParent = parent->transform(); });
+        DecorationsSpawner* s =
+            Spawner(Area({0, 0, 0}, {10, 0, 10}, false), {1, 1, 1}, 3, 3,
+                    [&](DecorationsSpawner& s) { s.avoidAreasParent = parent->transform(); });
         s->Spawn();
         EXPECT_EQ(PlacedObjects().size(), c.placed ? 1u : 0u) << c.name;
-        EXPECT_EQ(s->usedPoints().size(), c.placed ? 1u : 0u) << c.name << ": a lost attempt leaves its cell free";
+        EXPECT_EQ(s->usedPoints().size(), c.placed ? 1u : 0u)
+            << c.name << ": a lost attempt leaves its cell free";
         for (auto* p : PlacedObjects())
             engine::Object::Destroy(p->gameObject());
         engine::Object::Destroy(parent);

@@ -48,13 +48,38 @@ const PickCase kPickCases[] = {
     {"a capped entry already used is left out", {{50, 1, 1}, {50, 2}}, std::vector<int>{1}, 0.1f, 2},
     {"without a used list caps do not apply", {{50, 1, 1}, {50, 2}}, {}, 0.5f, 1},
     {"a cap not yet reached keeps the entry", {{50, 1, 2}, {50, 2}}, std::vector<int>{1}, 0.1f, 1},
-    {"uses of other targets do not count against a cap", {{50, 1, 1}, {50, 2}}, std::vector<int>{2, 2, 3}, 0.1f, 1},
-    {"a cap of 0 removes the entry whenever a list is given", {{50, 1, 0}, {50, 2}}, std::vector<int>{}, 0.1f, 2},
-    {"the removed share goes to the others: B half", {{20, 1, 1}, {40, 2}, {40, 3}}, std::vector<int>{1}, 0.5f, 2},
-    {"the removed share goes to the others: C the rest", {{20, 1, 1}, {40, 2}, {40, 3}}, std::vector<int>{1}, 0.51f, 3},
-    {"no candidate left: warning, and the capped first entry anyway", {{10, 1, 1}}, std::vector<int>{1}, 0.2f, 1, true},
-    {"every candidate capped: the first entry of the whole list", {{10, 1, 1}, {10, 2, 1}}, std::vector<int>{1, 2}, 0.9f,
-     1, true},
+    {"uses of other targets do not count against a cap",
+     {{50, 1, 1}, {50, 2}},
+     std::vector<int>{2, 2, 3},
+     0.1f,
+     1},
+    {"a cap of 0 removes the entry whenever a list is given",
+     {{50, 1, 0}, {50, 2}},
+     std::vector<int>{},
+     0.1f,
+     2},
+    {"the removed share goes to the others: B half",
+     {{20, 1, 1}, {40, 2}, {40, 3}},
+     std::vector<int>{1},
+     0.5f,
+     2},
+    {"the removed share goes to the others: C the rest",
+     {{20, 1, 1}, {40, 2}, {40, 3}},
+     std::vector<int>{1},
+     0.51f,
+     3},
+    {"no candidate left: warning, and the capped first entry anyway",
+     {{10, 1, 1}},
+     std::vector<int>{1},
+     0.2f,
+     1,
+     true},
+    {"every candidate capped: the first entry of the whole list",
+     {{10, 1, 1}, {10, 2, 1}},
+     std::vector<int>{1, 2},
+     0.9f,
+     1,
+     true},
     {"all weights 0: warning and the first entry", {{0, 1}, {0, 2}}, {}, 0.5f, 1, true},
     {"all weights 0 even at v 0: warning and the first entry", {{0, 4}, {0, 2}}, {}, 0.0f, 4, true},
 };
@@ -175,8 +200,8 @@ TEST_F(WeightedTableAssets, TablesReadTheirEntriesFromJsonForEveryTargetKind) {
     EXPECT_EQ(objects->GetRandom().name, "Test.A");
     EXPECT_TRUE(objects->dontClampProbabilities);
 
-    auto* nights = dynamic_cast<game::NightTypesProbabilities*>(engine::AssetDatabase::LoadFromText(
-        "Tests/Json/Nights", R"({"type": "NightTypesProbabilities",
+    auto* nights = dynamic_cast<game::NightTypesProbabilities*>(
+        engine::AssetDatabase::LoadFromText("Tests/Json/Nights", R"({"type": "NightTypesProbabilities",
             "ProbabilitiesList": [{"Probability": 0, "ProbabilityTarget": 0}, {"Probability": 10, "ProbabilityTarget": 2}]})"));
     ASSERT_NE(nights, nullptr);
     engine::Random::QueueValues({0.5f});
