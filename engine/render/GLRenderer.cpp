@@ -604,9 +604,9 @@ void GLRenderer::DrawCamera(const Camera* camera, const FrameLook& look, int wid
     glUniform3fv(meshAmbient_, 1, glm::value_ptr(look.ambient));
     glUniform1f(meshReflection_, look.reflection);
     glDisable(GL_BLEND);
-    for (int k = 0; k < kMeshSlotCount; ++k) {
-        auto& batch = list_.opaque[static_cast<std::size_t>(k)];
-        if (batch.instances.empty()) continue;
+    // One instanced draw of a mesh slot's batch. The opaque pass may have used the buffer already
+    // this frame when the see-through pass comes; orphaning in Upload keeps that safe.
+    auto drawBatch = [&](int k, const auto& batch) {
         MeshGpu& g = meshes_[static_cast<std::size_t>(k)];
         // Flat shapes are seen from both sides.
         bool twoSided = SlotMesh(k) == PrimitiveType::Plane || SlotMesh(k) == PrimitiveType::Quad;
@@ -619,6 +619,10 @@ void GLRenderer::DrawCamera(const Camera* camera, const FrameLook& look, int wid
         if (twoSided) glEnable(GL_CULL_FACE);
         ++stats.drawCalls;
         stats.meshInstances += static_cast<int>(batch.instances.size());
+    };
+    for (int k = 0; k < kMeshSlotCount; ++k) {
+        auto& batch = list_.opaque[static_cast<std::size_t>(k)];
+        if (!batch.instances.empty()) drawBatch(k, batch);
     }
 
     // Outlines: the shapes grown outward, only their back faces, so the rim shows around them.
@@ -657,18 +661,7 @@ void GLRenderer::DrawCamera(const Camera* camera, const FrameLook& look, int wid
             glUseProgram(meshProgram_);
             meshProgramBound = true;
         }
-        MeshGpu& g = meshes_[static_cast<std::size_t>(k)];
-        bool twoSided = SlotMesh(k) == PrimitiveType::Plane || SlotMesh(k) == PrimitiveType::Quad;
-        if (twoSided) glDisable(GL_CULL_FACE);
-        // The opaque pass may have used this buffer already this frame; orphaning keeps it safe.
-        Upload(g.instanceVbo, batch.instances.data(), batch.instances.size() * sizeof(MeshInstance),
-               instanceCapacity_[static_cast<std::size_t>(k)]);
-        glBindVertexArray(g.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.instances.size()));
-        if (twoSided) glEnable(GL_CULL_FACE);
-        ++stats.drawCalls;
-        stats.meshInstances += static_cast<int>(batch.instances.size());
+        drawBatch(k, batch);
     }
     if (!list_.particles.empty()) {
         glUseProgram(particleProgram_);
