@@ -512,6 +512,25 @@ std::vector<engine::NavMeshSurface*> AddNavigation(GameObject& root, int pieces)
 
 // ---- Settlements ----
 
+// Buildings drawn from a table onto lots, one building a lot and one a frame as the place
+// appears, parented to the place so they go with it.
+void BuildingLots(GameObject& root, const char* name, std::vector<TransformRef> lots, int skipPercent,
+                  const char* table) {
+    auto* spawner = Empty(root, name, glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
+    spawner->spawnPoints = std::move(lots);
+    spawner->getNumberOfItemsFromSpawnPoints = true;
+    spawner->limitOnePointToOneItem = true;
+    spawner->skipItemSpawnProbability = skipPercent;
+    spawner->itemsProbabilities = Table<game::GameObjectsProbabilities>(table);
+    spawner->setParent = true;
+    spawner->spawnParent = root.transform();
+    spawner->optimizedSpawning = true;
+    spawner->maxSpawnPerFrame = 1;
+    auto* activator = root.AddComponent<game::SpawnersActivator>();
+    activator->spawners = {spawner};
+    activator->spawnOnStart = true;
+}
+
 // A halt by the track and a farming lane beside it: up to ten houses on their lots (spread over
 // frames as the village appears), a well, fences and hay.
 void BuildVillage(GameObject& root) {
@@ -529,29 +548,19 @@ void BuildVillage(GameObject& root) {
     Shape(root, "Hay", PrimitiveType::Cylinder, {40.0f, 0.6f, -8.0f}, {1.2f, 0.6f, 1.2f}, "Hay", true,
           {0.0f, 0.0f, 90.0f});
 
-    auto* houses = Empty(root, "Village Houses", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
-    houses->spawnPoints = Points(root, "Lots",
-                                 {{33.0f, 0.0f, -40.0f, 270.0f},
-                                  {33.0f, 0.0f, -20.0f, 270.0f},
-                                  {33.0f, 0.0f, 20.0f, 270.0f},
-                                  {33.0f, 0.0f, 40.0f, 270.0f},
-                                  {12.5f, 0.0f, -32.0f, 90.0f},
-                                  {12.5f, 0.0f, 28.0f, 90.0f},
-                                  {-20.0f, 0.0f, -30.0f, 90.0f},
-                                  {-20.0f, 0.0f, 8.0f, 90.0f},
-                                  {-22.0f, 0.0f, 40.0f, 90.0f},
-                                  {48.0f, 0.0f, 5.0f, 270.0f}});
-    houses->getNumberOfItemsFromSpawnPoints = true;
-    houses->limitOnePointToOneItem = true;
-    houses->skipItemSpawnProbability = 15;
-    houses->itemsProbabilities = Table<game::GameObjectsProbabilities>("Buildings/VillageHouses");
-    houses->setParent = true;
-    houses->spawnParent = root.transform();
-    houses->optimizedSpawning = true;
-    houses->maxSpawnPerFrame = 1;
-    auto* activator = root.AddComponent<game::SpawnersActivator>();
-    activator->spawners = {houses};
-    activator->spawnOnStart = true;
+    BuildingLots(root, "Village Houses",
+                 Points(root, "Lots",
+                        {{33.0f, 0.0f, -40.0f, 270.0f},
+                         {33.0f, 0.0f, -20.0f, 270.0f},
+                         {33.0f, 0.0f, 20.0f, 270.0f},
+                         {33.0f, 0.0f, 40.0f, 270.0f},
+                         {12.5f, 0.0f, -32.0f, 90.0f},
+                         {12.5f, 0.0f, 28.0f, 90.0f},
+                         {-20.0f, 0.0f, -30.0f, 90.0f},
+                         {-20.0f, 0.0f, 8.0f, 90.0f},
+                         {-22.0f, 0.0f, 40.0f, 90.0f},
+                         {48.0f, 0.0f, 5.0f, 270.0f}}),
+                 15, "Buildings/VillageHouses");
 }
 
 // A railway town: the station on its platform, a main street beside the track lined with shops,
@@ -576,20 +585,7 @@ void BuildTown(GameObject& root) {
         if (std::abs(z) > 1.0f) lots.push_back({22.5f, 0.0f, z, 90.0f});
         lots.push_back({41.5f, 0.0f, z, 270.0f});
     }
-    auto* buildings =
-        Empty(root, "Town Buildings", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
-    buildings->spawnPoints = Points(root, "Lots", lots);
-    buildings->getNumberOfItemsFromSpawnPoints = true;
-    buildings->limitOnePointToOneItem = true;
-    buildings->skipItemSpawnProbability = 10;
-    buildings->itemsProbabilities = Table<game::GameObjectsProbabilities>("Buildings/TownBuildings");
-    buildings->setParent = true;
-    buildings->spawnParent = root.transform();
-    buildings->optimizedSpawning = true;
-    buildings->maxSpawnPerFrame = 1;
-    auto* activator = root.AddComponent<game::SpawnersActivator>();
-    activator->spawners = {buildings};
-    activator->spawnOnStart = true;
+    BuildingLots(root, "Town Buildings", Points(root, "Lots", lots), 10, "Buildings/TownBuildings");
 
     // Water tower west of the line, by the station.
     GameObject* tower = Empty(root, "Water Tower", {-9.0f, 0.0f, 24.0f});
