@@ -1,4 +1,4 @@
-#include "Runner.h"
+#include "app/Runner.h"
 
 #include "content/Content.h"
 #include "content/ScriptCommands.h"

@@ -1,4 +1,4 @@
-#include "WindowedRunner.h"
+#include "app/WindowedRunner.h"
 
 #include "content/Content.h"
 #include "engine/core/Application.h"

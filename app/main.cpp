@@ -1,5 +1,5 @@
-#include "Runner.h"
-#include "WindowedRunner.h"
+#include "app/Runner.h"
+#include "app/WindowedRunner.h"
 
 #include "content/Content.h"
 #include "engine/audio/Audio.h"

@@ -1,11 +1,11 @@
-#include "Boot.h"
+#include "content/Boot.h"
 
-#include "Content.h"
-#include "Dravik/DevTools/Cursor/CursorLocked.h"
-#include "Dravik/DevTools/Cursor/CursorVisible.h"
-#include "Dravik/DevTools/Cursor/InputModesGlobalBehaviour.h"
-#include "Dravik/DevTools/Tools/CheatingManger.h"
-#include "Dravik/GameInputManager.h"
+#include "content/Content.h"
+#include "game/toolkit/CursorLocked.h"
+#include "game/toolkit/CursorVisible.h"
+#include "game/toolkit/InputModesGlobalBehaviour.h"
+#include "game/toolkit/CheatingManger.h"
+#include "game/toolkit/GameInputManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 

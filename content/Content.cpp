@@ -1,16 +1,16 @@
-#include "Content.h"
+#include "content/Content.h"
 
-#include "Dravik/GameInputManager.h"
-#include "GameAssets.h"
+#include "game/toolkit/GameInputManager.h"
+#include "game/toolkit/GameAssets.h"
 // Inventory
-#include "InventoryContent.h"
-#include "PlayerTemplate.h"
+#include "content/InventoryContent.h"
+#include "content/PlayerTemplate.h"
 // Train
-#include "TrainContent.h"
+#include "content/TrainContent.h"
 // Economy
-#include "EconomyContent.h"
+#include "content/EconomyContent.h"
 // Level generator
-#include "LevelContent.h"
+#include "content/LevelContent.h"
 #include "engine/EngineAssets.h"
 #include "engine/core/SceneManager.h"
 

@@ -1,15 +1,15 @@
-#include "Content.h"
-#include "PlayerTemplate.h"
+#include "content/Content.h"
+#include "content/PlayerTemplate.h"
 // Interaction
-#include "InteractionContent.h"
+#include "content/InteractionContent.h"
 // Inventory
-#include "InventoryContent.h"
+#include "content/InventoryContent.h"
 // Train
-#include "TrainContent.h"
+#include "content/TrainContent.h"
 // Economy
-#include "EconomyContent.h"
+#include "content/EconomyContent.h"
 // Level generator
-#include "LevelContent.h"
+#include "content/LevelContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Collider.h"

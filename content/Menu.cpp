@@ -1,6 +1,6 @@
-#include "Menu.h"
+#include "content/Menu.h"
 
-#include "Content.h"
+#include "content/Content.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "ScriptCommands.h"
+#include "content/ScriptCommands.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"

@@ -1,7 +1,7 @@
 // The player's cost per frame: one frame of 20 ms, so exactly one physics step, with the game's
 // player template walking in circles on the ground (input sampling, ground and obstacle checks,
 // the view ray, the look, the body's move and the world step).
-#include "Dravik/GameInputManager.h"
+#include "game/toolkit/GameInputManager.h"
 #include "content/Content.h"
 #include "content/PlayerTemplate.h"
 #include "engine/core/FrameLoop.h"

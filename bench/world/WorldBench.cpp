@@ -8,14 +8,14 @@
 //
 // The run: sixty seconds of the journey with the train under way and five sections alive; the
 // median frame time.
-#include "Dravik/GameInputManager.h"
-#include "LevelGenerator/LevelGenerator.h"
-#include "LevelGenerator/SectionTrigger.h"
-#include "Player/Player.h"
-#include "Player/PlayerController.h"
-#include "Train/FuelTank.h"
-#include "Train/Locomotive.h"
-#include "Train/Seat.h"
+#include "game/toolkit/GameInputManager.h"
+#include "game/world/LevelGenerator.h"
+#include "game/world/SectionTrigger.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerController.h"
+#include "game/journey/FuelTank.h"
+#include "game/journey/Locomotive.h"
+#include "game/journey/Seat.h"
 #include "content/Content.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"

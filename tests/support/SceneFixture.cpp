@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"

@@ -1,9 +1,0 @@
-#include "Dravik/DevTools/AToggleable/ToggleableGameObject.h"
-
-namespace game {
-
-void ToggleableGameObject::Toggle() {
-    gameObject()->SetActive(!gameObject()->activeSelf());
-}
-
-} // namespace game

@@ -1,9 +1,0 @@
-#include "UI/GamePanel.h"
-
-namespace game {
-
-void GamePanel::UpdateHealthbar(float currentHealth, float maxHelath) {
-    if (engine::Image* bar = Healthbar.Get()) bar->SetFillAmount(currentHealth / maxHelath);
-}
-
-} // namespace game

@@ -1,0 +1,109 @@
+#include "game/items/WorldItemsSaveLoad.h"
+
+#include "game/toolkit/StaticObjectsRegistry.h"
+#include "game/items/inventory/StoredRecordBackup.h"
+#include "game/items/WorldItemObject.h"
+#include "game/items/WorldItemsFactory.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/PlayerPrefs.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace game {
+
+bool WorldItemsSaveLoad::IsStored(const WorldItemObject* item, bool includeDying) const {
+    if (!item || !item->ShouldBeSaved() || item->IsConsumed() || !item->GetStoredInstance()) return false;
+    const engine::GameObject* go = item->gameObject();
+    if (!go->activeInHierarchy() || go->scene() != gameObject()->scene()) return false;
+    // Sold, burnt or otherwise removed this frame; while the scene itself is torn down every
+    // object reads as going away, and the items still lying there are what must be kept.
+    if (!includeDying && go->IsDestroyRequested()) return false;
+    return !item->IsUntouchedInSpawnSection();
+}
+
+std::string WorldItemsSaveLoad::SaveData(bool includeDying) const {
+    std::vector<const WorldItemObject*> stored;
+    for (auto& entry : StaticObjectsRegistry<WorldItemObject>::GetObjectsList())
+        if (const WorldItemObject* item = entry.Get())
+            if (IsStored(item, includeDying)) stored.push_back(item);
+    std::sort(stored.begin(), stored.end(), [](const WorldItemObject* a, const WorldItemObject* b) {
+        return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
+    });
+    engine::Json records = engine::Json::array();
+    for (const WorldItemObject* item : stored)
+        records.push_back(item->GetSaveData());
+    return engine::ToStructuredJson(records);
+}
+
+std::string WorldItemsSaveLoad::GetSaveData() const {
+    return SaveData(false);
+}
+
+void WorldItemsSaveLoad::Store() {
+    if (!_restored && engine::PlayerPrefs::HasKey(saveKey)) {
+        engine::Log::Warning("World items not stored: the stored ones were not restored yet", this);
+        return;
+    }
+    if (saveKey.empty()) {
+        engine::Log::Warning("The world items have no save key; they are not stored", this);
+        return;
+    }
+    engine::PlayerPrefs::SetString(saveKey, SaveData(IsDestroyRequested()));
+}
+
+int WorldItemsSaveLoad::Restore() {
+    _restored = true;
+    if (!engine::PlayerPrefs::HasKey(saveKey)) return 0;
+    const std::string text = engine::PlayerPrefs::GetString(saveKey);
+    std::string error;
+    std::optional<engine::Json> records = engine::ParseJson(text, &error);
+    if (!records || !records->is_array()) {
+        engine::Log::Error("World items record is not a JSON array" +
+                               (error.empty() ? std::string() : " (" + error + ")") + "; nothing restored",
+                           this);
+        StoredRecordBackup::Keep(saveKey, text);
+        return 0;
+    }
+    int made = 0;
+    bool complete = true;
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        const engine::Json& entry = (*records)[i];
+        WorldItemObject* item =
+            entry.is_string() ? WorldItemsFactory::CreateFromSaveData(entry.get_ref<const std::string&>())
+                              : nullptr;
+        if (item) {
+            ++made;
+            continue;
+        }
+        engine::Log::Error(engine::Format("World items record entry {0} could not be restored; skipped",
+                                          static_cast<int>(i)),
+                           this);
+        complete = false;
+    }
+    if (!complete) StoredRecordBackup::Keep(saveKey, text);
+    return made;
+}
+
+void WorldItemsSaveLoad::Start() {
+    Restore();
+}
+
+void WorldItemsSaveLoad::OnApplicationQuit() {
+    Store();
+}
+
+void WorldItemsSaveLoad::OnApplicationPause(bool paused) {
+    if (paused) Store();
+}
+
+void WorldItemsSaveLoad::OnDisable() {
+    // Disabled because the scene is being torn down (or this object destroyed): every world item
+    // is still readable now, before the destroy pass.
+    if (IsDestroyRequested()) Store();
+}
+
+} // namespace game

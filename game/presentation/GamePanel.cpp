@@ -1,0 +1,9 @@
+#include "game/presentation/GamePanel.h"
+
+namespace game {
+
+void GamePanel::UpdateHealthbar(float currentHealth, float maxHelath) {
+    if (engine::Image* bar = Healthbar.Get()) bar->SetFillAmount(currentHealth / maxHelath);
+}
+
+} // namespace game

@@ -1,0 +1,43 @@
+#include "game/toolkit/GameAssets.h"
+
+#include "game/toolkit/AnimationNameContainer.h"
+#include "game/toolkit/FloatContainer.h"
+#include "game/toolkit/FloatValueConfig.h"
+#include "game/toolkit/IntContainer.h"
+#include "game/toolkit/IntValueConfig.h"
+#include "game/toolkit/ScriptableType.h"
+// Interaction and item kinds
+#include "game/interaction/InteractionItemType.h"
+#include "game/items/HealingItemConfigExtension.h"
+#include "game/items/ItemConfig.h"
+// Level generator
+#include "game/world/DecorationPropsProbabilities.h"
+#include "game/world/GameObjectsProbabilities.h"
+#include "game/world/ItemsProbabilities.h"
+#include "game/journey/NightTypesProbabilities.h"
+#include "game/world/NumberProbabilities.h"
+#include "engine/core/Resources.h"
+
+namespace game {
+
+void RegisterAssetTypes() {
+    using engine::AssetDatabase;
+    AssetDatabase::RegisterType<IntContainer>("IntContainer");
+    AssetDatabase::RegisterType<FloatContainer>("FloatContainer");
+    AssetDatabase::RegisterType<ScriptableType>("ScriptableType");
+    AssetDatabase::RegisterType<AnimationNameContainer>("AnimationNameContainer");
+    AssetDatabase::RegisterType<IntValueConfig>("IntValueConfig");
+    AssetDatabase::RegisterType<FloatValueConfig>("FloatValueConfig");
+    // Interaction and item kinds
+    AssetDatabase::RegisterType<InteractionItemType>("InteractionItemType");
+    AssetDatabase::RegisterType<ItemConfig>("ItemConfig");
+    AssetDatabase::RegisterType<HealingItemConfigExtension>("HealingItemConfigExtension");
+    // Level generator
+    AssetDatabase::RegisterType<NumberProbabilities>("NumberProbabilities");
+    AssetDatabase::RegisterType<ItemsProbabilities>("ItemsProbabilities");
+    AssetDatabase::RegisterType<GameObjectsProbabilities>("GameObjectsProbabilities");
+    AssetDatabase::RegisterType<DecorationPropsProbabilities>("DecorationPropsProbabilities");
+    AssetDatabase::RegisterType<NightTypesProbabilities>("NightTypesProbabilities");
+}
+
+} // namespace game

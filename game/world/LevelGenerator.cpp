@@ -1,0 +1,166 @@
+#include "game/world/LevelGenerator.h"
+
+#include "game/items/WorldItemObject.h"
+#include "game/world/GlobalDecorationsSpawnAvoidAreasRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace game {
+
+void LevelGenerator::Awake() {
+    instance_ = this;
+    LevelSection* first = firstSection.Get();
+    engine::Transform* socket = first ? first->Socket.Get() : nullptr;
+    if (socket) {
+        nextSpawnPosition = socket->position();
+    } else {
+        engine::Log::Error(
+            "LevelGenerator: firstSection or its Socket is not set; sections start at the generator", this);
+        nextSpawnPosition = transform()->position();
+    }
+}
+
+void LevelGenerator::SpawnSection() {
+    int n = 1;
+    if (!hasPreloaded) {
+        n = preloadCount;
+        hasPreloaded = true;
+    }
+    for (int i = 0; i < n; ++i)
+        LayOneSection();
+}
+
+void LevelGenerator::LayOneSection() {
+    const float z = nextSpawnPosition.z;
+    // Built under the generator at its world place: the same as placing it and re-parenting with
+    // the world pose kept.
+    engine::GameObject* root = engine::Templates::Instantiate(sectionPrefab.name, nextSpawnPosition,
+                                                              engine::Quat::Identity(), transform());
+    if (!root) return; // the template registry logged the unknown name
+    LevelSection* section = root->GetComponent<LevelSection>();
+    if (!section) {
+        engine::Log::Error(
+            "LevelGenerator: template '" + sectionPrefab.name + "' has no LevelSection at its root", this);
+        engine::Object::Destroy(root);
+        return;
+    }
+
+    // The town test comes first, and both compare where the section is placed, not its socket.
+    if (z >= lastTownActualDistance + townInterval) {
+        section->SpawnTown();
+        lastTownActualDistance = section->transform()->position().z;
+    } else if (z >= lastVillageActualDistance + villageInterval) {
+        section->SpawnVillage();
+        lastVillageActualDistance = section->transform()->position().z;
+    } else {
+        section->SpawnHouses();
+    }
+
+    if (engine::Transform* socket = section->Socket.Get())
+        nextSpawnPosition = socket->position();
+    else
+        engine::Log::Error(
+            "LevelGenerator: the section template has no Socket; the next section would overlap it", this);
+
+    activeSections.emplace_back(section);
+    while (static_cast<int>(activeSections.size()) > kMaxActiveSections) {
+        if (LevelSection* oldest = activeSections.front().Get()) RemoveSection(oldest);
+        activeSections.pop_front();
+    }
+}
+
+void LevelGenerator::RemoveSection(LevelSection* section) {
+    engine::GameObject* root = section->gameObject();
+    engine::Transform* rootTransform = root->transform();
+    // What moves, is stored or keeps decorations away leaves the game at once: bodies (loot),
+    // world items (the stored record must never see one whose section is gone) and global avoid
+    // areas. The static scenery left (ground, rails, buildings, props, its navigation) is freed
+    // over the next frames, far behind the train, so one frame never pays for a whole town.
+    for (const auto& entry : StaticObjectsRegistry<WorldItemObject>::GetObjectsList())
+        if (WorldItemObject* item = entry.Get(); item && item->transform()->IsChildOf(rootTransform))
+            engine::Object::Destroy(item->gameObject());
+    for (engine::Rigidbody* body : root->GetComponentsInChildren<engine::Rigidbody>(true))
+        engine::Object::Destroy(body->gameObject());
+    const auto areas = GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList();
+    for (const auto& entry : areas)
+        if (SpawnArea* area = entry.Get(); area && area->transform()->IsChildOf(rootTransform))
+            area->SetEnabled(false);
+
+    engine::Transform* holder = RemovedSectionsHolder();
+    const std::vector<engine::Transform*> parts = rootTransform->children();
+    for (engine::Transform* part : parts)
+        part->SetParent(holder, true);
+    engine::Object::Destroy(root);
+    navigationPending_ = true;
+    if (!clearing_) StartRoutine(ClearRemovedSections());
+}
+
+engine::Transform* LevelGenerator::RemovedSectionsHolder() {
+    if (engine::GameObject* h = removedHolder_.Get()) return h->transform();
+    engine::GameObject* h = engine::GameObject::Create("Removed Sections", transform());
+    removedHolder_ = h;
+    return h->transform();
+}
+
+namespace {
+int CountObjects(engine::GameObject* go) {
+    int n = 1 + static_cast<int>(go->components().size());
+    for (engine::Transform* child : go->transform()->children())
+        n += CountObjects(child->gameObject());
+    return n;
+}
+} // namespace
+
+engine::Routine LevelGenerator::ClearRemovedSections() {
+    clearing_ = true;
+    // After the new section's own spreading work (its decorations, buildings and loot over the
+    // first half second), which this would otherwise share frames with.
+    for (int i = 0; i < kRemovalDelayFrames; ++i)
+        co_await engine::WaitForNextFrame();
+    for (;;) {
+        engine::GameObject* holder = removedHolder_.Get();
+        if (!holder || holder->transform()->childCount() == 0) break;
+        // Its navigation regions go first, one a frame: had its buildings and ground left the
+        // mesh one by one, the mesh would rebuild tiles about to be dropped.
+        if (navigationPending_) {
+            navigationPending_ = false;
+            for (engine::NavMeshSurface* surface :
+                 holder->GetComponentsInChildren<engine::NavMeshSurface>(true))
+                if (surface->enabled()) {
+                    surface->SetEnabled(false);
+                    navigationPending_ = true;
+                    break;
+                }
+            if (navigationPending_) {
+                co_await engine::WaitForNextFrame();
+                continue;
+            }
+        }
+        int budget = kRemovedObjectsPerFrame;
+        // From the back, splitting parts too big for one frame into their children.
+        std::vector<engine::Transform*> parts = holder->transform()->children();
+        while (budget > 0 && !parts.empty()) {
+            engine::GameObject* part = parts.back()->gameObject();
+            parts.pop_back();
+            if (part->IsDestroyRequested()) continue;
+            const int size = CountObjects(part);
+            if (size > kRemovedObjectsPerFrame && part->transform()->childCount() > 0) {
+                const std::vector<engine::Transform*> pieces = part->transform()->children();
+                for (engine::Transform* piece : pieces) {
+                    piece->SetParent(holder->transform(), true);
+                    parts.push_back(piece);
+                }
+                continue;
+            }
+            engine::Object::Destroy(part);
+            budget -= size;
+        }
+        co_await engine::WaitForNextFrame();
+    }
+    clearing_ = false;
+}
+
+} // namespace game

@@ -1,0 +1,108 @@
+#include "tests/support/SceneFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+
+using namespace engine;
+using testing_support::SceneFixture;
+
+namespace {
+void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+} // namespace
+
+class TransformTest : public SceneFixture {};
+
+TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
+    struct Case {
+        glm::vec3 in, out;
+    };
+    for (Case c : {Case{{0, 0, 0}, {0, 0, 0}}, Case{{0, -90, 0}, {0, 270, 0}}, Case{{30, 45, 60}, {30, 45, 60}},
+                   Case{{-10, 370, -5}, {350, 10, 355}}, Case{{0, 180, 0}, {0, 180, 0}}}) {
+        auto* t = Make()->transform();
+        t->SetLocalEulerAngles(c.in);
+        ExpectNear(t->localEulerAngles(), c.out);
+    }
+}
+
+TEST_F(TransformTest, YawTurnsForwardTowardsRightAndPitchLooksDown) {
+    auto* t = Make()->transform();
+    t->SetEulerAngles({0, 90, 0});
+    ExpectNear(t->forward(), {1, 0, 0});
+    t->SetEulerAngles({90, 0, 0});
+    ExpectNear(t->forward(), {0, -1, 0});
+    ExpectNear(t->right(), {1, 0, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPoseUnlessAskedNot) {
+    auto* parent = Make("p")->transform();
+    parent->SetPosition({10, 0, 0});
+    parent->SetEulerAngles({0, 90, 0});
+    parent->SetLocalScale({2, 2, 2});
+    auto* child = Make("c")->transform();
+    child->SetPosition({10, 0, 5});
+    child->SetParent(parent);
+    ExpectNear(child->position(), {10, 0, 5});
+    ExpectNear(child->lossyScale(), {1, 1, 1});
+    ExpectNear(child->localPosition(), {-2.5f, 0, 0});
+
+    parent->SetPosition({0, 0, 0});
+    ExpectNear(child->position(), {0, 0, 5}); // world values current right after the write
+
+    auto* other = Make("o")->transform();
+    other->SetParent(parent, false);
+    ExpectNear(other->localPosition(), {0, 0, 0});
+    ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({1, 2, 3})), {1, 2, 3});
+}
+
+TEST_F(TransformTest, ParentingUnderItsOwnChildIsRefused) {
+    auto* a = Make("a")->transform();
+    auto* b = Make("b", a)->transform();
+    a->SetParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+    EXPECT_TRUE(Log::Contains("descendant"));
+}
+
+TEST_F(TransformTest, SiblingIndexIsClamped) {
+    auto* p = Make("p")->transform();
+    auto* a = Make("a", p)->transform();
+    auto* b = Make("b", p)->transform();
+    auto* c = Make("c", p)->transform();
+    c->SetSiblingIndex(-3);
+    EXPECT_EQ(p->GetChild(0), c);
+    a->SetSiblingIndex(99);
+    EXPECT_EQ(p->GetChild(2), a);
+    EXPECT_EQ(b->GetSiblingIndex(), 1);
+}
+
+TEST_F(TransformTest, ParentingUnderAnInactiveParentDeactivates) {
+    auto* parent = Make("p");
+    parent->SetActive(false);
+    auto* child = Make("c");
+    child->transform()->SetParent(parent->transform());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+}
+
+TEST(MathTest, RotateTowardsReturnsTheTargetExactlyWithinTheStep) {
+    glm::quat from = Quat::Euler(0, 0, 0), to = Quat::Euler(0, 30, 0);
+    EXPECT_EQ(Quat::RotateTowards(from, to, 45.0f), to);
+    EXPECT_NEAR(Quat::Angle(Quat::RotateTowards(from, to, 10.0f), from), 10.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(Mathf::Repeat(-1.0f, 360.0f), 359.0f);
+    EXPECT_EQ(Mathf::Mod(-1, 5), 4);
+    EXPECT_NEAR(Vec::SignedAngle({0, 0, 1}, {1, 0, 0}, {0, 1, 0}), 90.0f, 1e-3f);
+}
+
+TEST(MathTest, CurvesEvaluateClampedWithHermiteTangents) {
+    AnimationCurve c = AnimationCurve::Linear(0, 0, 2, 4);
+    EXPECT_FLOAT_EQ(c.Evaluate(-1), 0);
+    EXPECT_FLOAT_EQ(c.Evaluate(1), 2);
+    EXPECT_FLOAT_EQ(c.Evaluate(3), 4);
+    AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
+    EXPECT_LT(ease.Evaluate(0.1f), 0.1f);
+}

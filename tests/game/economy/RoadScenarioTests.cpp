@@ -1,0 +1,223 @@
+// Headless play of the "Game" scene with keyboard and mouse: the whole road of a valuable carried
+// by train and sold. The player grabs the gold bar at the start, welds it onto the train, drives
+// on the starting fuel, steps off, unwelds the bar, carries it into the trading table's sell
+// zone, and picks up the money sack that appears: the money balance is stored, "coins" plays and
+// the balance text redraws.
+//
+// Walking is left out: the player is put where a walk would end (in short steps while carrying,
+// so the held bar follows), and the view is turned by writing the look angles the mouse would
+// have produced.
+#include "game/presentation/AudioManager.h"
+#include "game/toolkit/GameInputManager.h"
+#include "game/interaction/PlayerCrosshair.h"
+#include "game/economy/MoneyWalletUI.h"
+#include "tests/game/economy/EconomyFixture.h"
+#include "game/interaction/GrabbableObject.h"
+#include "game/economy/MoneySack.h"
+#include "game/world/GoldBar.h"
+#include "game/player/ObjectGrabber.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerController.h"
+#include "game/economy/SellTrigger.h"
+#include "game/services/AnalyticsSdk.h"
+#include "game/presentation/SettingsManager.h"
+#include "game/economy/TradingTable.h"
+#include "game/journey/Locomotive.h"
+#include "game/journey/Seat.h"
+#include "content/Content.h"
+#include "content/EconomyContent.h"
+#include "engine/core/Find.h"
+#include "engine/core/MathUtil.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/storage/PlayerPrefs.h"
+
+#include <cmath>
+#include <functional>
+#include <glm/geometric.hpp>
+
+namespace economy_tests {
+namespace {
+
+using engine::KeyCode;
+using engine::ScriptedInput;
+
+class RoadScenario : public EconomyFixture {
+protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        ResetGame();
+        content::RegisterAll();
+        ASSERT_TRUE(engine::SceneManager::LoadSceneImmediate("Game"));
+        {
+            engine::BuildScope scope;
+            Make("Input Mode")->AddComponent<game::GameInputManager>()->EnablePcModeKey = KeyCode::F1;
+        }
+        ScriptedInput::Tap(KeyCode::F1);
+        Frame();
+        ASSERT_TRUE(game::GameInputManager::IsPcInput());
+        player = game::Player::Instance();
+        ASSERT_NE(player, nullptr);
+        controller = player->PlayerController.Get();
+        grabber = controller->objectGrabber.Get();
+        ASSERT_NE(grabber, nullptr);
+        Step(0.5f); // settle on the ground
+    }
+    void TearDown() override {
+        EconomyFixture::TearDown();
+        ResetGame();
+    }
+    static void ResetGame() {
+        game::GameInputManager::ResetForTests();
+        game::SettingsManager::ResetForTests();
+        game::AnalyticsSdk::ResetForTests();
+        game::SellTrigger::ResetForTests();
+        engine::Physics::ResetSettings();
+    }
+
+    glm::vec3 Eye() const { return grabber->grabToPoint->position(); }
+    float EyeHeight() const { return Eye().y - controller->transform()->position().y; }
+
+    void StandAndLookAt(glm::vec3 foot, glm::vec3 at) {
+        controller->SetPosition(foot);
+        if (auto* body = controller->rb.Get()) body->SetVelocity(glm::vec3(0.0f));
+        LookAt(at);
+    }
+    // Positive pitch looks down.
+    void LookAt(glm::vec3 at) {
+        glm::vec3 d = at - Eye();
+        controller->xRotation =
+            std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg - player->transform()->eulerAngles().y;
+        controller->yRotation = -std::asin(d.y / glm::length(d)) * engine::Mathf::Rad2Deg;
+        Frames(4);
+    }
+    // Where to stand on ground at `groundY` so that the point `reach` ahead of the eye is `at`,
+    // coming from the direction `from` (horizontal).
+    glm::vec3 StandFor(glm::vec3 at, glm::vec3 from, float reach, float groundY) {
+        const float drop = groundY + EyeHeight() - at.y;
+        const float across = std::sqrt(std::max(reach * reach - drop * drop, 0.0f));
+        glm::vec3 d = glm::normalize(glm::vec3(from.x, 0.0f, from.z));
+        return {at.x + d.x * across, groundY, at.z + d.z * across};
+    }
+    bool WaitUntil(const std::function<bool()>& done, float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    void Click() {
+        ScriptedInput::TapMouseButton(0);
+        Frames(2);
+    }
+    void Key(KeyCode key) {
+        ScriptedInput::Tap(key);
+        Frames(2);
+    }
+
+    game::Player* player = nullptr;
+    game::PlayerController* controller = nullptr;
+    game::ObjectGrabber* grabber = nullptr;
+};
+
+TEST_F(RoadScenario, AGoldBarCarriedByTrainIsSoldAndItsSackPaysIntoTheStoredBalance) {
+    game::Locomotive* train = game::Locomotive::Instance();
+    ASSERT_NE(train, nullptr);
+    auto* bar = engine::FindObjectOfType<game::GoldBar>();
+    ASSERT_NE(bar, nullptr);
+    auto* table = engine::FindObjectOfType<game::TradingTable>();
+    ASSERT_NE(table, nullptr);
+    game::MoneyWallet* wallet = game::MoneyWallet::Instance();
+    ASSERT_NE(wallet, nullptr);
+    ASSERT_EQ(wallet->GetBalance(), 0);
+    auto* moneyText = engine::FindObjectOfType<game::MoneyWalletUI>()->balanceText.Get();
+    ASSERT_EQ(moneyText->text, "$0");
+    const glm::vec3 trainStart = train->transform()->position();
+    const float ground = controller->transform()->position().y;
+
+    // 1. The gold bar, pointed at from a step away and grabbed with the left mouse button.
+    glm::vec3 barAt = bar->transform()->position();
+    StandAndLookAt({barAt.x + 1.0f, ground, barAt.z}, barAt);
+    ASSERT_EQ(game::PlayerCrosshair::Instance()->GetReachablePointedAtObject(), bar->gameObject());
+    Click();
+    ASSERT_EQ(grabber->GetGrabbableObject(), bar);
+
+    // 2. Pressed against the side of the deck and welded with F.
+    const float reach = grabber->grabDistance;
+    const glm::vec3 side{trainStart.x + 1.5f, trainStart.y + 0.65f, barAt.z};
+    controller->SetPosition(StandFor(side, {1.0f, 0.0f, 0.0f}, reach - 0.15f, ground));
+    LookAt(side);
+    ASSERT_TRUE(WaitUntil([&] { return bar->IsReadyToWeld(); }, 3.0f)) << "the bar never touched the train";
+    Key(KeyCode::F);
+    ASSERT_TRUE(bar->HasWelded());
+
+    // 3. From the driver's stand, on the throttle until the bar is level with the table, then off
+    // the stand while the train coasts to a stop.
+    controller->SetPosition(train->seat->playerPoint->position());
+    ASSERT_TRUE(WaitUntil([&] { return train->PlayerCanControl(); }, 1.0f));
+    const float tableZ = table->transform()->position().z;
+    ScriptedInput::Press(KeyCode::W);
+    ASSERT_TRUE(WaitUntil([&] { return bar->transform()->position().z >= tableZ - 12.0f; }, 20.0f))
+        << "the train stopped at " << train->GetCurrentDistance() << " m";
+    ScriptedInput::Release(KeyCode::W);
+    Key(KeyCode::C);
+    ASSERT_FALSE(train->PlayerCanControl());
+    ASSERT_TRUE(WaitUntil([&] { return train->rb->velocity().z < 0.01f; }, 10.0f));
+    Frames(10);
+    ASSERT_TRUE(bar->HasWelded());
+
+    // 4. Down on the ground beside the train: the bar unwelded with F, then grabbed again.
+    barAt = bar->transform()->position();
+    StandAndLookAt({barAt.x + 1.2f, ground, barAt.z}, barAt);
+    ASSERT_EQ(game::PlayerCrosshair::Instance()->GetReachablePointedAtObject(), bar->gameObject());
+    Key(KeyCode::F);
+    ASSERT_FALSE(bar->HasWelded());
+    Frames(5);
+    barAt = bar->transform()->position();
+    LookAt(barAt);
+    Click();
+    ASSERT_EQ(grabber->GetGrabbableObject(), bar);
+
+    // 5. Carried to the counter in short steps and held over it: the zone buys it.
+    engine::Ref<engine::GameObject> barObject = bar->gameObject();
+    const glm::vec3 counter = table->sellTrigger->transform()->position();
+    const glm::vec3 front = table->transform()->forward();
+    const glm::vec3 goal = StandFor(counter, front, grabber->grabDistance, ground);
+    glm::vec3 at = controller->transform()->position();
+    for (int i = 0; i < 200 && glm::length(goal - at) > 0.05f; ++i) {
+        glm::vec3 d = goal - at;
+        at += glm::length(d) > 0.4f ? glm::normalize(d) * 0.4f : d;
+        controller->SetPosition(at);
+        LookAt(counter);
+        if (!barObject) break;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !barObject; }, 3.0f)) << "the bar never reached the sell zone";
+
+    // 6. A sack worth 50 (the bar's price at the multiplier 1) is on the pay stand.
+    auto sacks = engine::FindObjectsOfType<game::MoneySack>();
+    ASSERT_EQ(sacks.size(), 1u);
+    game::MoneySack* sack = sacks[0];
+    EXPECT_EQ(sack->MoneyValue(), 50);
+    EXPECT_EQ(sack->moneyText->text, "$50");
+    EXPECT_TRUE(table->audioSource->isPlaying());
+
+    // 7. Pointed at and used with E: the money is deposited and stored, coins sound, the text
+    // redraws and the sack is gone.
+    engine::Ref<engine::GameObject> sackObject = sack->gameObject();
+    const glm::vec3 sackAt = sack->transform()->position();
+    StandAndLookAt({sackAt.x + front.x * 1.2f, ground, sackAt.z + front.z * 1.2f}, sackAt);
+    ASSERT_EQ(game::PlayerCrosshair::Instance()->GetReachablePointedAtObject(), sack->gameObject());
+    Key(KeyCode::E);
+    ASSERT_TRUE(WaitUntil([&] { return !sackObject; }, 1.0f));
+    EXPECT_EQ(wallet->GetBalance(), 50);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(content::kMoneyBalanceKey), 50);
+    EXPECT_EQ(moneyText->text, "$50");
+    bool coins = false;
+    for (const auto& s : game::AudioManager::Instance()->sounds)
+        coins = coins || (s.name == "coins" && s.Source() && s.Source()->isPlaying());
+    EXPECT_TRUE(coins);
+}
+
+} // namespace
+} // namespace economy_tests

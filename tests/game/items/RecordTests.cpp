@@ -1,0 +1,268 @@
+// The stored records: the inventory text and the world items text, their exact shape, and what a
+// damaged record loads.
+#include "game/items/inventory/StoredRecordBackup.h"
+#include "tests/game/items/InventoryFixture.h"
+#include "game/items/WorldItemsFactory.h"
+#include "engine/core/Application.h"
+#include "engine/core/MathUtil.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+using namespace game;
+using engine::PlayerPrefs;
+using inventory_test::Describe;
+
+namespace {
+
+class RecordTest : public inventory_test::InventoryTest {
+protected:
+    void SetUp() override {
+        InventoryTest::SetUp();
+        beans = Kind("beans", 8);
+        canteen = StatefulKind("canteen");
+    }
+
+    // A slot text as the game writes it.
+    std::string Slot(const std::string& id, int count) {
+        ItemsVolume stack(
+            engine::AssetDatabase::Load<ItemConfig>("Resources/ItemConfigs/ZzTest/" + id)->CreateInstance(),
+            count);
+        return stack.GetSaveData();
+    }
+    static std::string Record(int slotsCount, const std::vector<engine::Json>& slots) {
+        engine::Json r = engine::Json::object();
+        r["slotsCount"] = slotsCount;
+        r["slotsData"] = slots;
+        return engine::ToCompactJson(r);
+    }
+
+    ItemConfig* beans = nullptr;
+    inventory_test::LevelKind* canteen = nullptr;
+};
+
+// The whole text of a six-slot inventory: a stack, an empty slot, a stateful item, three empty.
+// Each level is a JSON string inside the one above, escaped once more.
+const char* const kSixSlots =
+    R"({"slotsCount":6,"slotsData":["{\n    \"Count\": 3,\n    \"InstanceData\": \"{\\n    \\\"ID\\\": \\\"beans\\\",\\n    \\\"InstanceSpecificData\\\": null\\n}\"\n}","","{\n    \"Count\": 1,\n    \"InstanceData\": \"{\\n    \\\"ID\\\": \\\"canteen\\\",\\n    \\\"InstanceSpecificData\\\": \\\"25\\\"\\n}\"\n}","","",""]})";
+
+TEST_F(RecordTest, TheInventoryRecordHasTheExactTextAndReSavesByteForByte) {
+    InventoryModel model(6);
+    ASSERT_EQ(
+        model.GetSlotData(0)->ItemsVolume()->Put(std::make_shared<ItemsVolume>(beans->CreateInstance(), 3)),
+        nullptr);
+    auto water = canteen->CreateInstance();
+    static_cast<inventory_test::LevelInstance*>(water.get())->level = 25;
+    ASSERT_EQ(model.GetSlotData(2)->ItemsVolume()->Put(std::make_shared<ItemsVolume>(water, 1)), nullptr);
+    EXPECT_EQ(model.GetSaveData(), kSixSlots);
+
+    InventoryModel loaded(6);
+    int slotEvents = 0;
+    loaded.SlotBecomeDirtyEvent.AddListener([&](InventorySlotData*) { ++slotEvents; });
+    EXPECT_TRUE(loaded.LoadFromSaveData(kSixSlots));
+    EXPECT_EQ(slotEvents, 0) << "loading raises no change";
+    EXPECT_EQ(loaded.GetSaveData(), kSixSlots);
+    auto* restored = dynamic_cast<inventory_test::LevelInstance*>(
+        loaded.GetSlotData(2)->ItemsVolume()->ItemInstance().get());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->level, 25);
+    EXPECT_NE(loaded.GetSlotData(2)->ItemsVolume()->ItemInstance(), water)
+        << "every loaded slot has its own instance";
+}
+
+TEST_F(RecordTest, TheInventoryIsWrittenAtQuitPauseAndSceneEndAndReadAtTheNextStart) {
+    struct Trigger {
+        const char* name;
+        std::function<void()> fire;
+    };
+    const std::vector<Trigger> triggers = {
+        {"quit", [] { engine::Application::RaiseQuit(); }},
+        {"pause", [] { engine::Application::SetPaused(true); }},
+        {"scene end", [] { engine::FrameLoop::Reset(); }},
+    };
+    for (const Trigger& t : triggers) {
+        SCOPED_TRACE(t.name);
+        engine::FrameLoop::Reset();
+        engine::Application::ResetForTests();
+        PlayerPrefs::DeleteAll();
+        auto* inventory = MakeInventory([&](InventoryPresenter& p) { p._testItems = {{beans, 3}}; });
+        EXPECT_FALSE(PlayerPrefs::HasKey("TestInventory")) << "nothing is written at creation";
+        inventory->AddOne(beans);
+        const std::string expected = inventory->GetModel()->GetSaveData();
+        t.fire();
+        EXPECT_EQ(PlayerPrefs::GetString("TestInventory"), expected);
+
+        engine::FrameLoop::Reset();
+        engine::Application::ResetForTests();
+        auto* next = MakeInventory([&](InventoryPresenter& p) { p._testItems = {{beans, 3}}; });
+        EXPECT_EQ(Describe(*next->GetModel()), (std::vector<std::string>{"beans4", "", "", "", "", ""}))
+            << "restored, so no starting items on top";
+    }
+    // Resuming writes nothing.
+    engine::Application::SetPaused(true);
+    PlayerPrefs::DeleteAll();
+    engine::Application::SetPaused(false);
+    EXPECT_FALSE(PlayerPrefs::HasKey("TestInventory"));
+}
+
+TEST_F(RecordTest, DontSaveLoadStartsFromTheStartingItemsAndWritesNothing) {
+    PlayerPrefs::SetString("TestInventory", Record(6, {Slot("beans", 5), "", "", "", "", ""}));
+    auto* inventory = MakeInventory([&](InventoryPresenter& p) {
+        p._testItems = {{beans, 2}};
+        p.dontSaveLoad = true;
+    });
+    EXPECT_EQ(Describe(*inventory->GetModel()), (std::vector<std::string>{"beans2", "", "", "", "", ""}));
+    const std::string before = PlayerPrefs::GetString("TestInventory");
+    engine::Application::RaiseQuit();
+    engine::Application::SetPaused(true);
+    engine::FrameLoop::Reset();
+    EXPECT_EQ(PlayerPrefs::GetString("TestInventory"), before);
+}
+
+TEST_F(RecordTest, ADamagedInventoryRecordLoadsWhatItCanAndKeepsTheText) {
+    const std::string a = Slot("beans", 3);
+    std::string unknown = Slot("beans", 2);
+    unknown.replace(unknown.find("beans"), 5, "gone!");
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> slots;
+        bool keptAside; // the text is kept under the backup key
+    };
+    const std::vector<std::string> empty6(6, "");
+    const std::vector<Case> cases = {
+        {"a sound record", Record(6, {a, "", "", "", "", ""}), {"beans3", "", "", "", "", ""}, false},
+        {"the empty text", "", empty6, false},
+        {"not JSON", "{\"slotsCount\":6,\"slotsData\":[", empty6, true},
+        {"JSON but no record", "[1,2,3]", empty6, true},
+        {"fewer slot texts than slots", Record(6, {"", a}), {"", "beans3", "", "", "", ""}, true},
+        {"more slot texts than slots", Record(2, {a, "", a}), {"beans3", ""}, true},
+        {"a slot naming an unknown kind",
+         Record(6, {a, unknown, a, "", "", ""}),
+         {"beans3", "", "beans3", "", "", ""},
+         true},
+        {"a slot text that is not JSON",
+         Record(6, {"{\"Count\":", a, "", "", "", ""}),
+         {"", "beans3", "", "", "", ""},
+         true},
+        {"a slot without a positive count",
+         Record(6, {R"({"Count": 0, "InstanceData": "{}"})", a, "", "", "", ""}),
+         {"", "beans3", "", "", "", ""},
+         true},
+        {"a slot that is a number", Record(6, {7, a, "", "", "", ""}), {"", "beans3", "", "", "", ""}, true},
+        {"no slot list", R"({"slotsCount":6,"slotsData":"x"})", empty6, true},
+        {"no slot count",
+         R"({"slotsData":[)" + engine::Json(a).dump() + R"(,"","","","",""]})",
+         {"beans3", "", "", "", "", ""},
+         true},
+        {"a negative slot count", Record(-1, {a, "", "", "", "", ""}), {"beans3", "", "", "", "", ""}, true},
+        {"a larger slot count",
+         Record(8, {a, "", "", "", "", "", "", a}),
+         {"beans3", "", "", "", "", "", "", "beans3"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::FrameLoop::Reset();
+        PlayerPrefs::DeleteAll();
+        engine::Log::Clear();
+        PlayerPrefs::SetString("TestInventory", c.text);
+        auto* inventory = MakeInventory([&](InventoryPresenter& p) { p._testItems = {{beans, 1}}; });
+        EXPECT_EQ(Describe(*inventory->GetModel()), c.slots) << "no starting items either: the key existed";
+        EXPECT_EQ(PlayerPrefs::HasKey(StoredRecordBackup::BackupKey("TestInventory", 1)), c.keptAside);
+        if (c.keptAside) {
+            EXPECT_EQ(PlayerPrefs::GetString(StoredRecordBackup::BackupKey("TestInventory", 1)), c.text);
+        }
+
+        // The readable part is written back; the damaged text stays aside.
+        engine::Application::RaiseQuit();
+        engine::Application::ResetForTests();
+        EXPECT_EQ(PlayerPrefs::GetString("TestInventory"), inventory->GetModel()->GetSaveData());
+        if (c.keptAside) {
+            EXPECT_EQ(PlayerPrefs::GetString(StoredRecordBackup::BackupKey("TestInventory", 1)), c.text);
+        }
+    }
+    EXPECT_EQ(LogCount(engine::LogLevel::Info, "loading invalid slot count 8"), 1);
+}
+
+TEST_F(RecordTest, BackupsNeverReplaceAnEarlierUnreadableText) {
+    EXPECT_EQ(StoredRecordBackup::Keep("K", "first"), "K.unreadable");
+    EXPECT_EQ(StoredRecordBackup::Keep("K", "second"), "K.unreadable.2");
+    EXPECT_EQ(StoredRecordBackup::Keep("K", "first"), "K.unreadable") << "the same text is kept once";
+    EXPECT_EQ(PlayerPrefs::GetString("K.unreadable"), "first");
+    EXPECT_EQ(PlayerPrefs::GetString("K.unreadable.2"), "second");
+}
+
+// ---- World items ----
+
+TEST_F(RecordTest, TheWorldItemsRecordHasTheExactShape) {
+    auto* saveLoad = MakeSaveLoad();
+    EXPECT_EQ(saveLoad->GetSaveData(), "[]");
+    auto beansItem = beans->CreateInstance();
+    WorldItemsFactory::CreateFor(beansItem, glm::vec3(1.5f, 0.25f, -2.0f), glm::vec3(0.0f, 0.0f, 0.0f));
+    auto water = canteen->CreateInstance();
+    static_cast<inventory_test::LevelInstance*>(water.get())->level = 25;
+    WorldItemsFactory::CreateFor(water, glm::vec3(0.0f, 1.0f, 0.5f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const std::string expected =
+        "[\n"
+        R"(    "{\"InstanceData\":\"{\\n    \\\"ID\\\": \\\"beans\\\",\\n    \\\"InstanceSpecificData\\\": null\\n}\",\"Position\":{\"x\":1.5,\"y\":0.25,\"z\":-2.0},\"Rotation\":{\"x\":0.0,\"y\":0.0,\"z\":0.0}}",)"
+        "\n"
+        R"(    "{\"InstanceData\":\"{\\n    \\\"ID\\\": \\\"canteen\\\",\\n    \\\"InstanceSpecificData\\\": \\\"25\\\"\\n}\",\"Position\":{\"x\":0.0,\"y\":1.0,\"z\":0.5},\"Rotation\":{\"x\":0.0,\"y\":0.0,\"z\":0.0}}")"
+        "\n]";
+    EXPECT_EQ(saveLoad->GetSaveData(), expected);
+}
+
+TEST_F(RecordTest, ADamagedWorldItemsRecordRestoresTheGoodEntriesAndKeepsTheText) {
+    auto entry = [&](const std::string& id, glm::vec3 at) {
+        WorldItemSaveData d;
+        d.InstanceData =
+            ItemInstance(engine::AssetDatabase::Load<ItemConfig>("Resources/ItemConfigs/ZzTest/" + id))
+                .GetSaveData();
+        d.Position = at;
+        return d.ToJson();
+    };
+    const std::string good = entry("beans", {2.0f, 0.3f, 0.0f});
+    std::string unknown = good;
+    unknown.replace(unknown.find("beans"), 5, "gone!");
+    struct Case {
+        const char* name;
+        std::string text;
+        int restored;
+        bool keptAside;
+    };
+    auto arr = [](std::vector<engine::Json> v) { return engine::ToStructuredJson(engine::Json(v)); };
+    const std::vector<Case> cases = {
+        {"a sound record", arr({good, good}), 2, false},
+        {"an empty array", "[]", 0, false},
+        {"not JSON", "[\"{", 0, true},
+        {"an object, not an array", "{}", 0, true},
+        {"an entry that is a number", arr({good, 12, good}), 2, true},
+        {"an entry that is not JSON", arr({"{\"InstanceData\":", good}), 1, true},
+        {"an entry without a position",
+         arr({R"({"InstanceData":"{\"ID\":\"beans\"}","Rotation":{"x":0,"y":0,"z":0}})", good}), 1, true},
+        {"an entry with a text position",
+         arr({R"({"InstanceData":"{\"ID\":\"beans\"}","Position":"here","Rotation":{"x":0,"y":0,"z":0}})"}),
+         0, true},
+        {"an entry naming an unknown kind", arr({unknown, good}), 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::FrameLoop::Reset();
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString("TestWorldItems", c.text);
+        auto* saveLoad = MakeSaveLoad();
+        EXPECT_EQ(WorldItems().size(), 0u) << "restored at the first frame, not at creation";
+        Frame();
+        EXPECT_TRUE(saveLoad->HasRestored());
+        EXPECT_EQ(static_cast<int>(WorldItems().size()), c.restored);
+        EXPECT_EQ(PlayerPrefs::GetString("TestWorldItems"), c.text) << "the key stays until the next store";
+        EXPECT_EQ(PlayerPrefs::HasKey(StoredRecordBackup::BackupKey("TestWorldItems", 1)), c.keptAside);
+        saveLoad->Store();
+        if (c.keptAside) {
+            EXPECT_EQ(PlayerPrefs::GetString(StoredRecordBackup::BackupKey("TestWorldItems", 1)), c.text);
+        }
+    }
+}
+
+} // namespace

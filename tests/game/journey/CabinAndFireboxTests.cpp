@@ -1,0 +1,242 @@
+// The firebox, the gauges and cabin texts, the steam, the train volume and the clock text.
+#include "game/world/Chair.h"
+#include "game/world/Coal.h"
+#include "game/journey/TimeManager.h"
+#include "game/journey/CabinControlPanel.h"
+#include "game/journey/FireboxTrigger.h"
+#include "game/journey/Fuelmeter.h"
+#include "game/journey/Speedometer.h"
+#include "game/journey/TrainAndPlayerTeleporter.h"
+#include "game/journey/TrainSteamParticles.h"
+#include "game/journey/TrainTrigger.h"
+#include "tests/game/journey/TrainFixture.h"
+#include "engine/core/Find.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+
+namespace train_tests {
+namespace {
+
+class FireboxTest : public TrainFixture {
+protected:
+    void SetUp() override {
+        TrainFixture::SetUp();
+        engine::BuildScope scope;
+        auto* tankObject = Make("Tank");
+        tank = tankObject->AddComponent<game::FuelTank>();
+        auto* mouth = Make("Firebox");
+        mouth->transform()->SetPosition({0.0f, 5.0f, 0.0f});
+        auto* volume = mouth->AddComponent<engine::BoxCollider>();
+        volume->SetSize({1.0f, 1.0f, 1.0f});
+        volume->SetIsTrigger(true);
+        firebox = mouth->AddComponent<game::FireboxTrigger>();
+        firebox->fuelTank = tank;
+    }
+    // A fuel object dropped into the firebox from just above it.
+    template <class T> T* Throw(float fuelValue) {
+        T* fuel = MakeLoot<T>("Fuel", {0.0f, 5.3f, 0.0f});
+        fuel->fuelValue = fuelValue;
+        return fuel;
+    }
+
+    game::FuelTank* tank = nullptr;
+    game::FireboxTrigger* firebox = nullptr;
+};
+
+struct BurnCase {
+    const char* name;
+    bool twoColliders;
+    float fuelBefore;
+    float fuelValue;
+    float fuelAfter;
+};
+
+class Burning : public FireboxTest, public ::testing::WithParamInterface<BurnCase> {};
+
+TEST_P(Burning, AddsTheFuelValueOnceClampedToTheTankAndRemovesTheFuel) {
+    const BurnCase& c = GetParam();
+    tank->fuel = c.fuelBefore;
+    game::GrabbableObject* thrown = nullptr;
+    if (c.twoColliders) {
+        auto* chair = Throw<game::Chair>(c.fuelValue);
+        // The back: a second collider on the chair's own object enters in the same step.
+        chair->gameObject()->AddComponent<engine::BoxCollider>()->SetCenter({0.0f, 0.1f, 0.0f});
+        thrown = chair;
+    } else {
+        thrown = Throw<game::Coal>(c.fuelValue);
+    }
+    engine::Ref<engine::GameObject> object(thrown->gameObject());
+    Frames(3, kStep);
+    EXPECT_FLOAT_EQ(tank->fuel, c.fuelAfter);
+    EXPECT_FALSE(object) << "burnt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebox, Burning,
+                         ::testing::Values(BurnCase{"Coal", false, 50.0f, 20.0f, 70.0f},
+                                           BurnCase{"CoalIntoANearlyFullTank", false, 95.0f, 20.0f, 100.0f},
+                                           BurnCase{"ChairWithTwoColliders", true, 50.0f, 20.0f, 70.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FireboxTest, AHeldCoalIsLetGoBeforeItBurns) {
+    MakeTouchButtons();
+    Hands h = MakeHands({5.0f, 5.0f, -1.5f});
+    auto* coal = MakeLoot<game::Coal>("Coal", {5.0f, 5.0f, 0.0f});
+    int released = 0;
+    coal->OnReleased.AddListener([&] { ++released; });
+    Frames(2, kStep);
+    h.grabber->TryGrab();
+    ASSERT_EQ(h.grabber->GetGrabbableObject(), coal);
+    coal->Burn();
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(coal->isGrabbed);
+    EXPECT_EQ(h.grabber->GetGrabbableObject(), nullptr);
+    EXPECT_FALSE(h.grabber->isGrabbing);
+    Frame(kStep);
+    EXPECT_EQ(engine::FindObjectsOfType<game::Coal>().size(), 0u);
+}
+
+TEST_F(FireboxTest, AnObjectWithoutTheFuelRoleIsIgnored) {
+    MakeLoot("Stone", {0.0f, 5.3f, 0.0f});
+    Frames(3, kStep);
+    EXPECT_FLOAT_EQ(tank->fuel, 50.0f);
+}
+
+// ---- Gauges and texts ----
+
+class CabinTest : public TrainFixture {
+protected:
+    void SetUp() override {
+        TrainFixture::SetUp();
+        t = MakeTrain();
+        engine::BuildScope scope;
+        auto* cab = Make("Cab", t.root->transform());
+        fuelNeedle = Make("Fuel Needle", cab->transform());
+        speedNeedle = Make("Speed Needle", cab->transform());
+        auto* fuelGauge = cab->AddComponent<game::Fuelmeter>();
+        fuelGauge->arrow = fuelNeedle->transform();
+        fuelGauge->minAngle = -120.0f;
+        fuelGauge->maxAngle = 120.0f;
+        t.tank->fuelmeter = fuelGauge;
+        auto* speedGauge = cab->AddComponent<game::Speedometer>();
+        speedGauge->arrow = speedNeedle->transform();
+        speedGauge->minAngle = 0.0f;
+        speedGauge->maxAngle = 200.0f;
+        panel = cab->AddComponent<game::CabinControlPanel>();
+        panel->locomotive = t.locomotive;
+        panel->speedometer = speedGauge;
+        panel->timeText = Make("Time", cab->transform())->AddComponent<engine::TextMeshPro>();
+        panel->distanceText = Make("Distance", cab->transform())->AddComponent<engine::TextMeshPro>();
+        clock = Make("Clock")->AddComponent<game::TimeManager>();
+    }
+    // Needle angle about its local vertical axis, in (-180, 180].
+    static float Angle(engine::GameObject* needle) {
+        float y = needle->transform()->localEulerAngles().y;
+        return y > 180.0f ? y - 360.0f : y;
+    }
+
+    Train t;
+    engine::GameObject* fuelNeedle = nullptr;
+    engine::GameObject* speedNeedle = nullptr;
+    game::CabinControlPanel* panel = nullptr;
+    game::TimeManager* clock = nullptr;
+};
+
+TEST_F(CabinTest, GaugesAndTextsFollowFuelSpeedDistanceAndTheClock) {
+    Frame(kStep);
+    EXPECT_NEAR(Angle(fuelNeedle), 0.0f, 0.01f) << "50 of 0..100 is half way";
+    EXPECT_EQ(panel->distanceText->text, "0m");
+    EXPECT_EQ(panel->timeText->text, "07:00");
+
+    t.tank->fuel = 100.0f;
+    t.locomotive->speed = 50.0f;
+    t.locomotive->SetControl(true);
+    engine::ScriptedInput::SetTouchAxis("Vertical", 1.0f);
+    Run(2.5f);
+    EXPECT_NEAR(Angle(fuelNeedle), -120.0f + 240.0f * t.tank->fuel / 100.0f, 0.05f);
+    EXPECT_NEAR(Angle(speedNeedle), 100.0f, 0.5f) << "50 m/s of 0..100";
+
+    clock->currentHour = 21;
+    clock->currentMinute = 5;
+    t.locomotive->SetControl(false);
+    t.locomotive->currentPower = 0.0f;
+    t.locomotive->targetVelocity = glm::vec3(0.0f);
+    t.rb->SetPosition({0.0f, 0.0f, 1000.7f});
+    Frame(kStep);
+    EXPECT_EQ(panel->timeText->text, "21:05");
+    EXPECT_EQ(panel->distanceText->text, "1000m");
+}
+
+TEST_F(CabinTest, AnEmptyRangeShowsZero) {
+    t.tank->fuelMin = t.tank->fuelMax = 40.0f;
+    t.locomotive->minSpeed = t.locomotive->maxSpeed = 10.0f;
+    Frame(kStep);
+    EXPECT_FLOAT_EQ(t.tank->FuelRatio(), 0.0f);
+    EXPECT_FLOAT_EQ(t.locomotive->GetNormalizedCurrentSpeed(), 0.0f);
+    EXPECT_NEAR(Angle(fuelNeedle), -120.0f, 0.01f);
+}
+
+TEST_F(CabinTest, SteamStartsAboveTheThresholdAndGrowsWithSpeedUncapped) {
+    auto* steam = Make("Steam")->AddComponent<engine::ParticleSystem>();
+    steam->Stop();
+    auto* control = steam->gameObject()->AddComponent<game::TrainSteamParticles>();
+    control->trainBody = t.rb;
+    control->steamParticleSystem = steam;
+    control->minSpeedForParticles = 1.0f;
+    control->speedForMaxParticles = 5.0f;
+    control->particlesEmissionAtMinSpeed = 10.0f;
+    control->particlesEmissionAtMaxSpeed = 50.0f;
+    Frame(kStep);
+    EXPECT_FALSE(steam->isPlaying());
+
+    t.locomotive->SetControl(true);
+    engine::ScriptedInput::SetTouchAxis("Vertical", 1.0f);
+    Run(3.0f); // 10 m/s, twice the speed for the top rate
+    EXPECT_TRUE(steam->isPlaying());
+    EXPECT_NEAR(steam->emission.rateOverTime, 10.0f + (10.0f - 1.0f) / 4.0f * 40.0f, 1.0f);
+
+    t.locomotive->SetControl(false);
+    Run(3.0f);
+    EXPECT_FALSE(steam->isPlaying());
+}
+
+TEST_F(CabinTest, TheTeleporterQueuesMovementOnlyWhileTheLocomotiveIsDriven) {
+    auto* teleporter = Make("Teleporter")->AddComponent<game::TrainAndPlayerTeleporter>();
+    Frame(kStep);
+    teleporter->Teleport(30.0f);
+    EXPECT_FLOAT_EQ(t.locomotive->QueuedArtificialMovement(), 0.0f);
+    t.locomotive->SetControl(true);
+    teleporter->Teleport(30.0f);
+    EXPECT_FLOAT_EQ(t.locomotive->QueuedArtificialMovement(), 30.0f);
+}
+
+TEST_F(CabinTest, AWalkingPlayerOnTheTrainTakesItsVelocityUntilLeavingItsVolume) {
+    {
+        engine::BuildScope scope;
+        auto* volumeObject = Make("Train Volume", t.root->transform());
+        volumeObject->transform()->SetLocalPosition({0.0f, 2.0f, 0.0f});
+        auto* volume = volumeObject->AddComponent<engine::BoxCollider>();
+        volume->SetSize({3.4f, 3.0f, 12.4f});
+        volume->SetIsTrigger(true);
+        volumeObject->AddComponent<game::TrainTrigger>()->trainRb = t.rb;
+    }
+    SeatablePlayer p = MakeSeatablePlayer({0.0f, 0.85f, 2.0f});
+
+    Frames(3, kStep);
+    EXPECT_EQ(p.controller->externalRigidbody.Get(), t.rb);
+
+    // Riding along: the player keeps its place on the deck while the train runs (moved by
+    // queued movement: the throttle's touch axis would walk the player too).
+    t.locomotive->artificialMovementSpeed = 8.0f;
+    t.locomotive->AddArtificialMovement(20.0f);
+    Run(2.0f);
+    ASSERT_GT(t.rb->velocity().z, 7.0f);
+    float offset = p.root->transform()->position().z - t.rb->position().z;
+    EXPECT_NEAR(offset, 2.0f, 0.5f);
+
+    p.root->GetComponent<engine::Rigidbody>()->SetPosition({10.0f, 0.5f, t.rb->position().z});
+    Frames(3, kStep);
+    EXPECT_EQ(p.controller->externalRigidbody.Get(), nullptr);
+}
+
+} // namespace
+} // namespace train_tests

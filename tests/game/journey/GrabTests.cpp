@@ -1,0 +1,355 @@
+// The hands and the grabbable objects: grab, drag, release, ready to weld, weld onto the
+// locomotive, unweld, hubs welded and unwelded together, and objects that go away while held.
+#include "game/world/GoldBar.h"
+#include "tests/game/journey/TrainFixture.h"
+#include "engine/core/Log.h"
+
+#include <glm/geometric.hpp>
+
+namespace train_tests {
+namespace {
+
+using testing_support::CallLog;
+
+class GrabTest : public TrainFixture {
+protected:
+    void SetUp() override {
+        TrainFixture::SetUp();
+        buttons = MakeTouchButtons();
+        audio = MakeAudio();
+        t = MakeTrain();
+        t.locomotive->artificialMovementSpeed = 50.0f;
+        h = MakeHands({0.0f, 2.0f, -2.0f});
+    }
+    // Loot resting on the deck (top at 0.8), touching the train.
+    game::GrabbableObject* OnDeck(const char* name, glm::vec3 at, game::GrabbableObjectsHub* hub = nullptr) {
+        game::GrabbableObject* loot = MakeLoot(name, {at.x, 1.0f, at.z}, hub);
+        loot->GetBody()->SetUseGravity(true);
+        return loot;
+    }
+    // Loot in the air above the deck, touching nothing.
+    game::GrabbableObject* Floating(const char* name, glm::vec3 at,
+                                    game::GrabbableObjectsHub* hub = nullptr) {
+        return MakeLoot(name, {at.x, 1.6f, at.z}, hub);
+    }
+    // Points the view at the object and grabs it through the touch button.
+    void Grab(game::GrabbableObject* g) {
+        Aim(h, g->transform()->position());
+        Frame(kStep);
+        TapTouch("Grab");
+        Frame(kStep);
+    }
+    static bool Shown(const engine::Ref<game::UIElement>& e) { return e->gameObject()->activeSelf(); }
+    bool Playing(const char* name) {
+        for (auto& s : audio->sounds)
+            if (s.name == name) return s.Source() && s.Source()->isPlaying();
+        return false;
+    }
+
+    game::MobileControl* buttons = nullptr;
+    game::AudioManager* audio = nullptr;
+    Train t;
+    Hands h;
+};
+
+TEST_F(GrabTest, GrabbingHoldsTheObjectOnItsLayerWithoutGravityAndReleasingPutsItBack) {
+    auto* loot = Floating("Loot", {0.0f, 0.0f, 0.0f});
+    Frame(kStep);
+    EXPECT_EQ(loot->gameObject()->layer(), Layer("Items"));
+    Aim(h, loot->transform()->position());
+    Frame(kStep);
+    EXPECT_TRUE(Shown(buttons->GrabBtn));
+    EXPECT_FALSE(Shown(buttons->WeldBtn));
+
+    int released = 0;
+    loot->OnReleased.AddListener([&] { ++released; });
+    TapTouch("Grab");
+    Frame(kStep);
+    ASSERT_EQ(h.grabber->GetGrabbableObject(), loot);
+    EXPECT_TRUE(h.grabber->isGrabbing);
+    EXPECT_TRUE(loot->isGrabbed);
+    EXPECT_FALSE(loot->GetBody()->useGravity());
+    EXPECT_EQ(loot->gameObject()->layer(), Layer("Ignore Player"));
+    EXPECT_TRUE(Shown(buttons->ReleaseBtn));
+    EXPECT_FALSE(Shown(buttons->GrabBtn));
+
+    // Grabbing the held object again changes nothing, not even the grab distance.
+    float distance = h.grabber->grabDistance;
+    h.grabber->grabDistance += 1.0f;
+    h.grabber->TryGrab();
+    EXPECT_FLOAT_EQ(h.grabber->grabDistance, distance + 1.0f);
+
+    TapTouch("Release");
+    Frame(kStep);
+    EXPECT_EQ(h.grabber->GetGrabbableObject(), nullptr);
+    EXPECT_FALSE(loot->isGrabbed);
+    EXPECT_TRUE(loot->GetBody()->useGravity());
+    EXPECT_EQ(loot->gameObject()->layer(), Layer("Items"));
+    EXPECT_EQ(released, 1);
+
+    // Releasing what is not held tells nobody and leaves the layer alone.
+    loot->gameObject()->SetLayer(Layer("Default"));
+    loot->Release();
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(loot->gameObject()->layer(), Layer("Default"));
+}
+
+struct PullCase {
+    float offset; // metres between the object and its target point
+    float speed;
+};
+
+class Pull : public GrabTest, public ::testing::WithParamInterface<PullCase> {};
+
+TEST_P(Pull, TheDragSpeedIsProportionalUpToOneMetreThenCapped) {
+    auto* loot = Floating("Loot", {0.0f, 0.0f, 0.0f});
+    Grab(loot);
+    ASSERT_EQ(h.grabber->GetGrabbableObject(), loot);
+    h.grabber->grabDistance += GetParam().offset;
+    Frame(kStep);
+    EXPECT_NEAR(glm::length(loot->GetBody()->velocity()), GetParam().speed, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, Pull, ::testing::Values(PullCase{3.0f, 5.0f}, PullCase{0.5f, 2.5f}));
+
+TEST_F(GrabTest, SwitchedOffHandsLetGoAtTheNextFrameAndNeitherGrabNorPrompt) {
+    auto* loot = Floating("Loot", {0.0f, 0.0f, 0.0f});
+    Grab(loot);
+    ASSERT_TRUE(loot->isGrabbed);
+    h.grabber->Disable(h.eye);
+    Frame(kStep);
+    EXPECT_FALSE(loot->isGrabbed);
+    EXPECT_EQ(h.grabber->GetGrabbableObject(), nullptr);
+
+    TapTouch("Grab");
+    Frame(kStep);
+    EXPECT_FALSE(loot->isGrabbed);
+    EXPECT_FALSE(Shown(buttons->GrabBtn));
+
+    loot->Weld();
+    Frame(kStep);
+    EXPECT_FALSE(Shown(buttons->WeldBtn)) << "no unweld prompt while switched off";
+}
+
+TEST_F(GrabTest, WithoutTheTouchButtonSetTheHandsNeitherDragNorWeld) {
+    auto* loot = OnDeck("Loot", {0.0f, 0.0f, 0.0f});
+    Frames(3, kStep);
+    ASSERT_TRUE(loot->IsReadyToWeld());
+    engine::Object::Destroy(buttons->gameObject());
+    Grab(loot);
+    ASSERT_EQ(h.grabber->GetGrabbableObject(), loot) << "the grab itself still starts";
+    h.grabber->grabDistance += 2.0f;
+    TapTouch("Weld");
+    Frame(kStep);
+    EXPECT_FALSE(loot->HasWelded());
+    EXPECT_LT(glm::length(loot->GetBody()->velocity()), 0.5f);
+}
+
+TEST_F(GrabTest, TouchingTheTrainLayerMakesAnObjectReadyToWeld) {
+    auto* onDeck = OnDeck("On Deck", {1.0f, 0.0f, 0.0f});
+    auto* ground = Make("Ground");
+    ground->SetLayer(Layer("Ground"));
+    ground->transform()->SetPosition({20.0f, 0.0f, 0.0f});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({4.0f, 1.0f, 4.0f});
+    auto* onGround = MakeLoot("On Ground", {20.0f, 0.69f, 0.0f});
+    Frames(3, kStep);
+    EXPECT_TRUE(onDeck->IsReadyToWeld());
+    EXPECT_FALSE(onGround->IsReadyToWeld());
+}
+
+// Contacts by layer, told directly: any "Train" contact that ends clears the state, even
+// while another one goes on.
+TEST_F(GrabTest, LeavingEitherOfTwoTrainCollidersClearsTheReadyState) {
+    auto* loot = Floating("Loot", {0.0f, 0.0f, 0.0f});
+    engine::Collision train;
+    train.layer = Layer("Train");
+    engine::Collision other;
+    other.layer = Layer("Default");
+    loot->OnCollisionEnter(train);
+    loot->OnCollisionEnter(train);
+    loot->OnCollisionExit(other);
+    EXPECT_TRUE(loot->IsReadyToWeld());
+    loot->OnCollisionExit(train);
+    EXPECT_FALSE(loot->IsReadyToWeld());
+    loot->OnCollisionEnter(other);
+    EXPECT_FALSE(loot->IsReadyToWeld());
+}
+
+TEST_F(GrabTest, WeldingAHeldObjectMakesItAKinematicChildThatRidesWithTheTrain) {
+    auto* loot = OnDeck("Loot", {0.0f, 0.0f, 0.0f});
+    CallLog calls;
+    loot->OnReleased.AddListener([&] { calls.Add("released"); });
+    loot->OnWeldUpdatedEvent.AddListener([&] { calls.Add("weld"); });
+    Grab(loot);
+    ASSERT_EQ(h.grabber->GetGrabbableObject(), loot);
+    ASSERT_TRUE(loot->IsReadyToWeld());
+    EXPECT_TRUE(Shown(buttons->WeldBtn));
+
+    TapTouch("Weld");
+    ASSERT_TRUE(loot->HasWelded());
+    EXPECT_EQ(calls.Joined(), "released weld");
+    EXPECT_TRUE(loot->GetBody()->isKinematic());
+    EXPECT_EQ(loot->transform()->parent(), t.root->transform());
+    EXPECT_EQ(loot->gameObject()->layer(), Layer("Items"));
+    EXPECT_EQ(h.grabber->GetGrabbableObject(), nullptr);
+    EXPECT_FALSE(h.grabber->isGrabbing);
+    EXPECT_TRUE(Playing("weld"));
+
+    glm::vec3 before = loot->transform()->position();
+    t.locomotive->AddArtificialMovement(100.0f);
+    Run(2.5f);
+    glm::vec3 moved = loot->transform()->position() - before;
+    EXPECT_NEAR(moved.z, 100.0f, 0.05f);
+    EXPECT_NEAR(moved.x, 0.0f, 0.01f);
+    EXPECT_NEAR(moved.y, 0.0f, 0.01f);
+    EXPECT_NEAR(loot->GetBody()->position().z, loot->transform()->position().z, 1e-3f);
+}
+
+TEST_F(GrabTest, PointingAtAWeldedObjectOffersUnweldAndUnweldingRestoresTheBody) {
+    auto* loot = OnDeck("Loot", {0.0f, 0.0f, 0.0f});
+    engine::Rigidbody* body = loot->GetBody();
+    body->SetMass(3.0f);
+    body->SetDrag(2.0f);
+    body->SetAngularDrag(0.1f);
+    body->SetInterpolation(engine::RigidbodyInterpolation::None);
+    body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Discrete);
+    body->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+    Frames(3, kStep);
+    loot->Weld();
+    Aim(h, loot->transform()->position());
+    Frame(kStep);
+    EXPECT_TRUE(Shown(buttons->WeldBtn));
+    EXPECT_FALSE(Shown(buttons->GrabBtn));
+    TapTouch("Grab");
+    EXPECT_FALSE(loot->isGrabbed) << "a welded object cannot be grabbed";
+
+    TapTouch("Weld");
+    EXPECT_FALSE(loot->HasWelded());
+    EXPECT_FALSE(loot->IsReadyToWeld());
+    EXPECT_EQ(loot->transform()->parent(), nullptr);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_FLOAT_EQ(body->mass(), 15.0f);
+    EXPECT_FLOAT_EQ(body->drag(), 0.0f);
+    EXPECT_FLOAT_EQ(body->angularDrag(), 15.0f);
+    EXPECT_EQ(body->interpolation(), engine::RigidbodyInterpolation::Interpolate);
+    EXPECT_EQ(body->collisionDetectionMode(), engine::CollisionDetectionMode::ContinuousDynamic);
+    EXPECT_EQ(body->constraints(), engine::RigidbodyConstraints::None);
+    EXPECT_TRUE(Playing("unweld"));
+}
+
+TEST_F(GrabTest, AHubIsWeldedByAnyMemberTouchingTheTrainAndUnweldedTogether) {
+    auto* hub = Make("Hub")->AddComponent<game::GrabbableObjectsHub>();
+    auto* held = Floating("Held", {0.0f, 0.0f, 0.0f}, hub);
+    auto* touching = OnDeck("Touching", {1.0f, 0.0f, 2.0f}, hub);
+    auto* away = Floating("Away", {-1.0f, 0.0f, 0.5f}, hub);
+    auto* touchingToo = OnDeck("Touching Too", {-1.0f, 0.0f, -1.0f}, hub);
+    Frames(3, kStep);
+    Aim(h, held->transform()->position());
+    Frame(kStep);
+    EXPECT_TRUE(Shown(buttons->GrabBtn)) << "no member welded yet";
+    Grab(held);
+    ASSERT_TRUE(held->isGrabbed);
+    EXPECT_TRUE(Shown(buttons->WeldBtn));
+
+    TapTouch("Weld");
+    EXPECT_TRUE(touching->HasWelded());
+    EXPECT_TRUE(touchingToo->HasWelded());
+    EXPECT_FALSE(away->HasWelded());
+    EXPECT_FALSE(held->HasWelded()) << "it does not touch the train";
+    EXPECT_FALSE(held->isGrabbed) << "released in any case";
+    EXPECT_EQ(h.grabber->GetGrabbableObject(), nullptr);
+
+    // Pointing at any member with welded ones offers the unweld of all of them.
+    Aim(h, away->transform()->position());
+    Frame(kStep);
+    EXPECT_TRUE(Shown(buttons->WeldBtn));
+    EXPECT_FALSE(Shown(buttons->GrabBtn));
+    TapTouch("Weld");
+    EXPECT_FALSE(touching->HasWelded());
+    EXPECT_FALSE(touchingToo->HasWelded());
+    EXPECT_EQ(touching->transform()->parent(), nullptr);
+    EXPECT_TRUE(Playing("unweld"));
+}
+
+TEST_F(GrabTest, AHubHoldsEachMemberOnceAndForgetsDestroyedOnes) {
+    auto* hub = Make("Hub")->AddComponent<game::GrabbableObjectsHub>();
+    engine::GameObject* listed = nullptr;
+    {
+        engine::BuildScope scope;
+        listed = Make("Listed");
+        listed->AddComponent<engine::Rigidbody>();
+        listed->AddComponent<engine::BoxCollider>();
+        auto* g = listed->AddComponent<game::GrabbableObject>();
+        g->parentHub = hub;
+        hub->grabbableObjects.emplace_back(g); // listed in the scene, and joining at creation
+    }
+    auto* other = Floating("Other", {0.0f, 0.0f, 0.0f}, hub);
+    ASSERT_EQ(hub->GrabbableObjects().size(), 2u);
+
+    engine::Object::Destroy(listed);
+    Frame(kStep);
+    ASSERT_EQ(hub->GrabbableObjects().size(), 1u);
+    EXPECT_EQ(hub->GrabbableObjects()[0].Get(), other);
+}
+
+TEST_F(GrabTest, AHeldObjectDestroyedLetsTheHandsGoCleanly) {
+    auto* hub = Make("Hub")->AddComponent<game::GrabbableObjectsHub>();
+    auto* doomed = OnDeck("Doomed", {0.0f, 0.0f, 0.0f}, hub);
+    auto* next = Floating("Next", {1.0f, 0.0f, 1.0f});
+    Grab(doomed);
+    ASSERT_EQ(h.grabber->GetGrabbableObject(), doomed);
+    int released = 0;
+    doomed->OnReleased.AddListener([&] { ++released; });
+
+    engine::Object::Destroy(doomed->gameObject());
+    Frame(kStep);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(h.grabber->GetGrabbableObject(), nullptr);
+    EXPECT_FALSE(h.grabber->isGrabbing);
+    EXPECT_TRUE(hub->GrabbableObjects().empty());
+    TapTouch("Weld");
+    Frame(kStep);
+
+    Grab(next);
+    EXPECT_EQ(h.grabber->GetGrabbableObject(), next);
+}
+
+TEST_F(GrabTest, TakingPlaysTheGrabSoundAndRemovesTheObjectLettingGoFirst) {
+    auto* bar = MakeLoot<game::GoldBar>("Gold Bar", {0.0f, 1.6f, 0.0f});
+    EXPECT_EQ(bar->Value(), 50);
+    Grab(bar);
+    ASSERT_TRUE(bar->isGrabbed);
+    engine::Ref<engine::GameObject> object(bar->gameObject());
+    bar->Take();
+    Frame(kStep);
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(Playing("grab_item"));
+    EXPECT_EQ(h.grabber->GetGrabbableObject(), nullptr);
+    EXPECT_FALSE(engine::Log::Contains("Неправильное имя звук"));
+}
+
+// ---- Named sounds ----
+
+TEST_F(GrabTest, SoundsArePlayedByTheFirstExactNameAndUnknownNamesAreLogged) {
+    game::Sound second;
+    second.name = "weld";
+    {
+        engine::BuildScope scope;
+        auto* twice = Make("Audio Twice")->AddComponent<game::AudioManager>();
+        twice->sounds = audio->sounds;
+        for (auto& s : twice->sounds)
+            s.source.Reset();
+        twice->sounds.push_back(second);
+        audio = twice;
+    }
+    ASSERT_EQ(game::AudioManager::Instance(), audio) << "the newest manager answers";
+    audio->PlaySound("Weld");
+    EXPECT_TRUE(engine::Log::Contains("Неправильное имя звук Weld"));
+    EXPECT_FALSE(Playing("weld"));
+    audio->PlaySound("weld");
+    EXPECT_TRUE(audio->sounds.front().Source()->isPlaying());
+    EXPECT_FALSE(audio->sounds.back().Source()->isPlaying());
+}
+
+} // namespace
+} // namespace train_tests

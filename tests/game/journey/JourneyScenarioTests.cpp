@@ -1,0 +1,190 @@
+// Headless play of the "Game" scene with keyboard and mouse: the first half of the road of a
+// valuable carried by train. The player grabs the gold bar, presses it against the train and
+// welds it, carries a lump of coal into the firebox, takes the driver's stand, drives 40 m,
+// steps off while the train still rolls and rides along; the bar is still welded, 40 m on.
+//
+// Walking is left out: the player is put where a walk would end, and the view is turned by
+// writing the look angles the mouse would have produced.
+#include "game/toolkit/GameInputManager.h"
+#include "game/world/Coal.h"
+#include "game/world/GoldBar.h"
+#include "game/journey/CabinControlPanel.h"
+#include "tests/game/journey/TrainFixture.h"
+#include "content/Content.h"
+#include "content/TrainContent.h"
+#include "engine/core/Find.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/geometric.hpp>
+
+namespace train_tests {
+namespace {
+
+using engine::KeyCode;
+using engine::ScriptedInput;
+
+class JourneyScenario : public TrainFixture {
+protected:
+    void SetUp() override {
+        TrainFixture::SetUp();
+        content::RegisterAll();
+        ASSERT_TRUE(engine::SceneManager::LoadSceneImmediate("Game"));
+        auto* modes = Make("Input Mode");
+        {
+            engine::BuildScope scope;
+            modes->AddComponent<game::GameInputManager>()->EnablePcModeKey = KeyCode::F1;
+        }
+        ScriptedInput::Tap(KeyCode::F1);
+        Frame();
+        ASSERT_TRUE(game::GameInputManager::IsPcInput());
+        player = game::Player::Instance();
+        ASSERT_NE(player, nullptr);
+        controller = player->PlayerController.Get();
+        grabber = controller->objectGrabber.Get();
+        ASSERT_NE(grabber, nullptr);
+        Step(0.5f); // settle on the ground
+    }
+
+    glm::vec3 Eye() const { return grabber->grabToPoint->position(); }
+
+    // Puts the player's feet at `foot` and turns the view toward `at`, as walking and moving the
+    // mouse would; positive pitch looks down.
+    void StandAndLookAt(glm::vec3 foot, glm::vec3 at) {
+        controller->SetPosition(foot);
+        if (auto* body = controller->rb.Get()) body->SetVelocity(glm::vec3(0.0f));
+        LookAt(at);
+    }
+    void LookAt(glm::vec3 at) {
+        glm::vec3 d = at - Eye();
+        float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg - player->transform()->eulerAngles().y;
+        float pitch = -std::asin(d.y / glm::length(d)) * engine::Mathf::Rad2Deg;
+        controller->xRotation = yaw;
+        controller->yRotation = pitch;
+        Frames(4);
+    }
+
+    bool WaitUntil(const std::function<bool()>& done, float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    void Click() {
+        ScriptedInput::TapMouseButton(0);
+        Frames(2);
+    }
+    void Key(KeyCode key) {
+        ScriptedInput::Tap(key);
+        Frames(2);
+    }
+
+    game::Player* player = nullptr;
+    game::PlayerController* controller = nullptr;
+    game::ObjectGrabber* grabber = nullptr;
+};
+
+TEST_F(JourneyScenario, GrabWeldFuelSitDriveLeaveAndTheBarRidesAlong) {
+    game::Locomotive* train = game::Locomotive::Instance();
+    ASSERT_NE(train, nullptr);
+    auto* bar = engine::FindObjectOfType<game::GoldBar>();
+    ASSERT_NE(bar, nullptr);
+    const glm::vec3 trainStart = train->transform()->position();
+
+    // 1. The gold bar, pointed at from a step away, grabbed with the left mouse button.
+    glm::vec3 barAt = bar->transform()->position();
+    StandAndLookAt({barAt.x + 1.0f, 0.55f, barAt.z}, barAt);
+    ASSERT_EQ(game::PlayerCrosshair::Instance()->GetReachablePointedAtObject(), bar->gameObject());
+    Click();
+    ASSERT_EQ(grabber->GetGrabbableObject(), bar);
+
+    // 2. Pressed against the side of the deck, beside the cabin, then welded with F.
+    const float reach = grabber->grabDistance;
+    const glm::vec3 side{trainStart.x + 1.5f, trainStart.y + 0.65f, barAt.z};
+    const float eyeHeight = Eye().y - controller->transform()->position().y;
+    const float drop = 0.55f + eyeHeight - side.y;
+    const float pressIn = 0.15f; // the hold point lies this far inside the deck
+    controller->SetPosition(
+        {side.x + std::sqrt((reach - pressIn) * (reach - pressIn) - drop * drop), 0.55f, side.z});
+    LookAt(side);
+    ASSERT_TRUE(WaitUntil([&] { return bar->IsReadyToWeld(); }, 3.0f)) << "the bar never touched the train";
+    Key(KeyCode::F);
+    ASSERT_TRUE(bar->HasWelded());
+    EXPECT_EQ(bar->transform()->parent(), train->transform());
+    EXPECT_EQ(grabber->GetGrabbableObject(), nullptr);
+    const glm::vec3 barWelded = bar->transform()->position();
+
+    // 3. A lump of coal from the pile by the rear platform: lifted over the side board from
+    // the platform, then carried through the back of the cabin into the firebox.
+    const glm::vec3 platform = trainStart + glm::vec3(1.2f, 0.8f, -4.5f);
+    std::vector<game::Coal*> coal = engine::FindObjectsOfType<game::Coal>();
+    ASSERT_FALSE(coal.empty());
+    game::Coal* lump = *std::min_element(coal.begin(), coal.end(), [&](auto* a, auto* b) {
+        return glm::length(a->transform()->position() - platform) <
+               glm::length(b->transform()->position() - platform);
+    });
+    glm::vec3 lumpAt = lump->transform()->position();
+    StandAndLookAt({lumpAt.x + 1.0f, 0.55f, lumpAt.z}, lumpAt);
+    Click();
+    ASSERT_EQ(grabber->GetGrabbableObject(), lump);
+    const float coalReach = grabber->grabDistance;
+
+    const float deckTop = trainStart.y + 0.82f;
+    controller->SetPosition({trainStart.x, deckTop, trainStart.z - 5.8f});
+    glm::vec3 overBoard = Eye() + glm::normalize(glm::vec3(0.0f, 0.35f, 1.0f)) * coalReach;
+    LookAt(overBoard);
+    ASSERT_TRUE(
+        WaitUntil([&] { return glm::length(lump->transform()->position() - overBoard) < 0.3f; }, 3.0f))
+        << "the coal never came over the platform";
+
+    const glm::vec3 mouth = trainStart + glm::vec3(0.0f, 1.35f, -0.32f);
+    const float down = deckTop + eyeHeight - mouth.y;
+    controller->SetPosition({mouth.x, deckTop, mouth.z - std::sqrt(coalReach * coalReach - down * down)});
+    LookAt(mouth);
+    engine::Ref<engine::GameObject> lumpObject(lump->gameObject());
+    ASSERT_TRUE(WaitUntil([&] { return !lumpObject; }, 3.0f)) << "the coal never reached the firebox";
+    EXPECT_FLOAT_EQ(train->FuelTank()->fuel, 70.0f);
+
+    // 4. The driver's stand: stepping onto it takes the controls.
+    glm::vec3 stand = train->seat->playerPoint->position();
+    controller->SetPosition(stand);
+    ASSERT_TRUE(WaitUntil([&] { return train->PlayerCanControl(); }, 1.0f));
+    EXPECT_EQ(train->player.Get(), player);
+
+    // 5. Forty metres on the throttle, then off the stand while the train still rolls.
+    ScriptedInput::Press(KeyCode::W);
+    ASSERT_TRUE(WaitUntil([&] { return train->GetCurrentDistance() >= 40.0f; }, 15.0f));
+    ScriptedInput::Release(KeyCode::W);
+    EXPECT_GT(train->rb->velocity().z, 5.0f);
+    Key(KeyCode::C);
+    ASSERT_FALSE(train->PlayerCanControl());
+    EXPECT_EQ(player->transform()->parent(), nullptr);
+    const float offsetOnTrain = player->transform()->position().z - train->transform()->position().z;
+
+    // 6. The train coasts to a stop; the player rides along on it, the bar is still welded.
+    ASSERT_TRUE(WaitUntil([&] { return train->rb->velocity().z < 0.01f; }, 5.0f));
+    Frames(10);
+    const float travelled = train->transform()->position().z - trainStart.z;
+    EXPECT_GE(travelled, 40.0f);
+    EXPECT_NEAR(player->transform()->position().z - train->transform()->position().z, offsetOnTrain, 0.5f);
+    EXPECT_GT(player->transform()->position().y, trainStart.y + 0.6f) << "still on the deck";
+    EXPECT_TRUE(bar->HasWelded());
+    EXPECT_EQ(bar->transform()->parent(), train->transform());
+    EXPECT_NEAR(bar->transform()->position().z - barWelded.z, travelled, 0.05f);
+
+    // The travelled distance was reported to the cabin and the first sit to analytics.
+    EXPECT_EQ(train->GetComponentInChildren<game::CabinControlPanel>()->distanceText->text,
+              std::to_string(static_cast<int>(train->GetCurrentDistance())) + "m");
+    bool sat = false;
+    for (const auto& e : game::AnalyticsSdk::SentEvents())
+        sat = sat || e.name == "first_time_sit";
+    EXPECT_TRUE(sat);
+}
+
+} // namespace
+} // namespace train_tests
