@@ -7,17 +7,6 @@ namespace game {
 
 namespace {
 
-template <class Entry> void CopyInto(Entry& entry, engine::AudioSource* audioSource) {
-    entry.source.Reset(audioSource);
-    if (!audioSource) return;
-    audioSource->clip = entry.clip;
-    audioSource->pitch = entry.pitch;
-    audioSource->volume = entry.volume;
-    audioSource->playOnAwake = entry.playOnAwake;
-    audioSource->loop = entry.loop;
-    audioSource->outputAudioMixerGroup = entry.audioMixerGroup;
-}
-
 template <class Entry>
 void MakeSources(engine::GameObject& owner, const char* holderName, engine::Ref<engine::GameObject>& holder,
                  std::vector<Entry>& entries) {
@@ -30,42 +19,29 @@ void MakeSources(engine::GameObject& owner, const char* holderName, engine::Ref<
     }
 }
 
-void Do(const engine::Ref<engine::AudioSource>& source, void (engine::AudioSource::*op)()) {
-    if (engine::AudioSource* s = source.Get()) (s->*op)();
-}
-
 } // namespace
 
-void Sound::SetSource(engine::AudioSource* audioSource) {
-    CopyInto(*this, audioSource);
+void AudioEntry::SetSource(engine::AudioSource* audioSource) {
+    source.Reset(audioSource);
+    if (!audioSource) return;
+    audioSource->clip = clip;
+    audioSource->pitch = pitch;
+    audioSource->volume = volume;
+    audioSource->playOnAwake = playOnAwake;
+    audioSource->loop = loop;
+    audioSource->outputAudioMixerGroup = audioMixerGroup;
 }
-void Sound::Play() {
-    Do(source, &engine::AudioSource::Play);
+void AudioEntry::Play() {
+    if (engine::AudioSource* s = Source()) s->Play();
 }
-void Sound::Stop() {
-    Do(source, &engine::AudioSource::Stop);
+void AudioEntry::Stop() {
+    if (engine::AudioSource* s = Source()) s->Stop();
 }
-void Sound::Pause() {
-    Do(source, &engine::AudioSource::Pause);
+void AudioEntry::Pause() {
+    if (engine::AudioSource* s = Source()) s->Pause();
 }
-void Sound::UnPause() {
-    Do(source, &engine::AudioSource::UnPause);
-}
-
-void Music::SetSource(engine::AudioSource* audioSource) {
-    CopyInto(*this, audioSource);
-}
-void Music::Play() {
-    Do(source, &engine::AudioSource::Play);
-}
-void Music::Stop() {
-    Do(source, &engine::AudioSource::Stop);
-}
-void Music::Pause() {
-    Do(source, &engine::AudioSource::Pause);
-}
-void Music::UnPause() {
-    Do(source, &engine::AudioSource::UnPause);
+void AudioEntry::UnPause() {
+    if (engine::AudioSource* s = Source()) s->UnPause();
 }
 
 void AudioManager::Awake() {

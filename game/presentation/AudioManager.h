@@ -11,17 +11,16 @@
 
 namespace game {
 
-// One named effect: its settings, and the audio source made for it at start-up.
-struct Sound {
+// What a named effect and a music track share: their settings, and the audio source made for
+// the entry at start-up. Only the loop default tells the two apart here.
+struct AudioEntry {
     engine::Ref<engine::AudioSource> source;
     std::string name;
     engine::AudioClip* clip = nullptr;
     float volume = 1.0f;
     float pitch = 1.0f;
-    bool loop = false;
+    bool loop;
     bool playOnAwake = false;
-    // Set while AudioManager::Pause holds this effect.
-    bool HasPaused = false;
     engine::AudioMixerGroup* audioMixerGroup = nullptr;
 
     engine::AudioSource* Source() const { return source.Get(); }
@@ -31,25 +30,23 @@ struct Sound {
     void Stop();
     void Pause();
     void UnPause();
+
+protected:
+    explicit AudioEntry(bool loopByDefault) : loop(loopByDefault) {}
 };
 
-// One named music track. Tracks loop unless told otherwise.
-struct Music {
-    engine::Ref<engine::AudioSource> source;
-    std::string name;
-    engine::AudioClip* clip = nullptr;
-    float volume = 1.0f;
-    float pitch = 1.0f;
-    bool loop = true;
-    bool playOnAwake = false;
-    engine::AudioMixerGroup* audioMixerGroup = nullptr;
+// One named effect. Effects play once unless told to loop.
+struct Sound : AudioEntry {
+    Sound() : AudioEntry(false) {}
 
-    engine::AudioSource* Source() const { return source.Get(); }
-    void SetSource(engine::AudioSource* audioSource);
-    void Play();
-    void Stop();
-    void Pause();
-    void UnPause();
+    // Set while AudioManager::Pause holds this effect.
+    bool HasPaused = false;
+};
+
+// One named music track. Tracks loop unless told otherwise; a track has no paused flag, since
+// the manager pauses only the current one.
+struct Music : AudioEntry {
+    Music() : AudioEntry(true) {}
 };
 
 // Short effects and music played by name. At creation it makes one audio source per entry,

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "game/interaction/GrabbableObject.h"
-#include "game/items/IFuel.h"
-#include "game/items/IValuable.h"
+#include "game/world/BurnableLoot.h"
 
 namespace game {
 
-// A wooden chair: worth a little when sold, and it burns.
-class Chair : public GrabbableObject, public IFuel, public IValuable {
+// A wooden chair: worth a little when sold, and it burns well.
+class Chair : public BurnableLoot {
 public:
-    float fuelValue = 20.0f;
-    int price = 5;
-
-    float FuelValue() const override { return fuelValue; }
-    // Lets go of the object if it is held, then removes it.
-    void Burn() override;
-    int Value() const override { return price; }
-    // Lets go of the object if it is held, then removes it. Value stays readable afterwards.
-    void Sell() override;
+    Chair() : BurnableLoot(20.0f, 5) {}
 };
 
 } // namespace game

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "game/interaction/GrabbableObject.h"
-#include "game/items/IFuel.h"
-#include "game/items/IValuable.h"
+#include "game/world/BurnableLoot.h"
 
 namespace game {
 
 // A cart wheel: worth a little when sold, and it burns, if poorly.
-class Wheel : public GrabbableObject, public IFuel, public IValuable {
+class Wheel : public BurnableLoot {
 public:
-    float fuelValue = 5.0f;
-    int price = 5;
-
-    float FuelValue() const override { return fuelValue; }
-    // Lets go of the object if it is held, then removes it.
-    void Burn() override;
-    int Value() const override { return price; }
-    // Lets go of the object if it is held, then removes it. Value stays readable afterwards.
-    void Sell() override;
+    Wheel() : BurnableLoot(5.0f, 5) {}
 };
 
 } // namespace game

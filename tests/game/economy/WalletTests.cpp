@@ -186,6 +186,41 @@ TEST_F(WalletTest, TheMediatorReachesTheMoneyWallet) {
     EXPECT_EQ(wallet->GetBalance(), 0);
 }
 
+// The two currencies share their code but never their statics: each wallet is its own
+// Instance, tells only its own listeners, and a second copy of one removes only itself.
+TEST_F(WalletTest, MoneyAndBondsKeepTheirOwnInstanceAndNotification) {
+    game::MoneyWallet* money;
+    game::BondsWallet* bonds;
+    {
+        engine::BuildScope scope; // on one object, as the game holds them
+        auto* holder = engine::GameObject::Create("Wallets");
+        money = holder->AddComponent<game::MoneyWallet>();
+        money->saveKey = "money";
+        bonds = holder->AddComponent<game::BondsWallet>();
+        bonds->saveKey = "bonds";
+    }
+    ASSERT_EQ(game::MoneyWallet::Instance(), money);
+    ASSERT_EQ(game::BondsWallet::Instance(), bonds);
+    testing_support::CallLog log;
+    game::MoneyWallet::OnBalanceUpdatedEvent.AddListener([&] { log.Add("money"); });
+    game::BondsWallet::OnBalanceUpdatedEvent.AddListener([&] { log.Add("bonds"); });
+
+    bonds->Deposite(3);
+    money->Deposite(40);
+    bonds->ForceWithdraw(1);
+    EXPECT_EQ(log.Joined(), "bonds money bonds");
+    EXPECT_EQ(PlayerPrefs::GetInt("bonds"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("money"), 40);
+
+    engine::Ref<game::BondsWallet> copy(MakeWallet<game::BondsWallet>("bonds", 0, false, "Later Bonds"));
+    Frame();
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(game::BondsWallet::Instance(), bonds);
+    EXPECT_EQ(game::MoneyWallet::Instance(), money);
+    EXPECT_EQ(bonds->GetBalance(), 2);
+    EXPECT_EQ(log.Joined(), "bonds money bonds") << "the copy neither loaded nor notified";
+}
+
 // A scene holding a money wallet and a display of it, as the game scene does.
 class WalletSceneTest : public EconomyFixture {
 protected:

@@ -1,6 +1,7 @@
 // The firebox, the gauges and cabin texts, the steam, the train volume and the clock text.
 #include "game/world/Chair.h"
 #include "game/world/Coal.h"
+#include "game/world/Wheel.h"
 #include "game/journey/TimeManager.h"
 #include "game/journey/CabinControlPanel.h"
 #include "game/journey/FireboxTrigger.h"
@@ -13,6 +14,8 @@
 #include "engine/core/Find.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+
+#include <functional>
 
 namespace train_tests {
 namespace {
@@ -93,6 +96,47 @@ TEST_F(FireboxTest, AHeldCoalIsLetGoBeforeItBurns) {
     EXPECT_FALSE(h.grabber->isGrabbing);
     Frame(kStep);
     EXPECT_EQ(engine::FindObjectsOfType<game::Coal>().size(), 0u);
+}
+
+// The chair and the wheel share their behaviour but not their defaults: the firebox and the
+// sell zone read each one's own through the roles, and either way out lets go of the hands first.
+TEST_F(FireboxTest, ChairsAndWheelsKeepTheirOwnDefaultsAndAreLetGoBeforeTheyGo) {
+    MakeTouchButtons();
+    Hands h = MakeHands({5.0f, 5.0f, -1.5f});
+    const glm::vec3 inView{5.0f, 5.0f, 0.0f};
+    struct Case {
+        const char* what;
+        std::function<game::BurnableLoot*()> make;
+        float fuelValue;
+        int price;
+        bool sold; // else burnt
+    };
+    const Case cases[] = {
+        {"chair, burnt", [&] { return MakeLoot<game::Chair>("Chair", inView); }, 20.0f, 5, false},
+        {"chair, sold", [&] { return MakeLoot<game::Chair>("Chair", inView); }, 20.0f, 5, true},
+        {"wheel, burnt", [&] { return MakeLoot<game::Wheel>("Wheel", inView); }, 5.0f, 5, false},
+        {"wheel, sold", [&] { return MakeLoot<game::Wheel>("Wheel", inView); }, 5.0f, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::BurnableLoot* loot = c.make();
+        EXPECT_FLOAT_EQ(static_cast<const game::IFuel&>(*loot).FuelValue(), c.fuelValue);
+        EXPECT_EQ(static_cast<const game::IValuable&>(*loot).Value(), c.price);
+        int released = 0;
+        loot->OnReleased.AddListener([&] { ++released; });
+        engine::Ref<engine::GameObject> object(loot->gameObject());
+        Frames(2, kStep);
+        h.grabber->TryGrab();
+        ASSERT_EQ(h.grabber->GetGrabbableObject(), loot);
+        if (c.sold)
+            loot->Sell();
+        else
+            loot->Burn();
+        EXPECT_EQ(released, 1);
+        EXPECT_EQ(h.grabber->GetGrabbableObject(), nullptr);
+        Frame(kStep);
+        EXPECT_FALSE(object);
+    }
 }
 
 TEST_F(FireboxTest, AnObjectWithoutTheFuelRoleIsIgnored) {

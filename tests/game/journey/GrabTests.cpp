@@ -351,5 +351,59 @@ TEST_F(GrabTest, SoundsArePlayedByTheFirstExactNameAndUnknownNamesAreLogged) {
     EXPECT_FALSE(audio->sounds.back().Source()->isPlaying());
 }
 
+// Effects and tracks share one record but not its loop default: an effect plays once and a
+// track loops unless the entry says otherwise, and that is what reaches each source.
+TEST_F(GrabTest, EffectsPlayOnceAndTracksLoopUnlessTheirEntrySaysOtherwise) {
+    game::Sound once, looped;
+    looped.loop = true;
+    game::Music track, oneShotTrack;
+    oneShotTrack.loop = false;
+    game::AudioManager* manager;
+    {
+        engine::BuildScope scope;
+        manager = Make("Audio Loops")->AddComponent<game::AudioManager>();
+        manager->sounds = {once, looped};
+        manager->music = {track, oneShotTrack};
+    }
+    EXPECT_FALSE(manager->sounds[0].Source()->loop);
+    EXPECT_TRUE(manager->sounds[1].Source()->loop);
+    EXPECT_TRUE(manager->music[0].Source()->loop);
+    EXPECT_FALSE(manager->music[1].Source()->loop);
+}
+
+// Only effects carry a paused flag; the track is held as the current one, so Pause and UnPause
+// reach it and exactly the effects that were playing.
+TEST_F(GrabTest, PauseHoldsTheCurrentTrackAndThePlayingEffectsOnly) {
+    {
+        engine::BuildScope scope;
+        auto* manager = Make("Audio With Music")->AddComponent<game::AudioManager>();
+        manager->sounds = audio->sounds;
+        for (auto& s : manager->sounds)
+            s.source.Reset();
+        manager->music = {Named<game::Music>("theme", 2.0f), Named<game::Music>("night", 2.0f)};
+        audio = manager;
+    }
+    auto trackPlaying = [&](std::size_t i) { return audio->music[i].Source()->isPlaying(); };
+    // The fixture's effects, in order: "weld", "unweld", "grab_item".
+    const game::Sound& weld = audio->sounds[0];
+    const game::Sound& unweld = audio->sounds[1];
+    const game::Sound& grab = audio->sounds[2];
+    audio->PlayMusic("theme");
+    audio->PlaySound("weld");
+    audio->Pause();
+    EXPECT_FALSE(trackPlaying(0));
+    EXPECT_TRUE(weld.HasPaused);
+    EXPECT_FALSE(unweld.HasPaused) << "not playing at Pause";
+
+    audio->PlaySound("grab_item"); // started between the two: UnPause leaves it be
+    audio->UnPause();
+    EXPECT_TRUE(trackPlaying(0));
+    EXPECT_FALSE(trackPlaying(1));
+    EXPECT_TRUE(Playing("weld"));
+    EXPECT_FALSE(weld.HasPaused);
+    EXPECT_FALSE(grab.HasPaused);
+    EXPECT_FALSE(Playing("unweld"));
+}
+
 } // namespace
 } // namespace train_tests

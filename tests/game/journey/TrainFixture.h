@@ -168,17 +168,21 @@ protected:
         return set;
     }
 
+    // A named effect or track with a tone of its own, `seconds` long.
+    template <class Entry> static Entry Named(const char* name, float seconds = 0.5f) {
+        Entry entry;
+        entry.name = name;
+        engine::SynthSettings synth;
+        synth.Length = seconds;
+        entry.clip = engine::AudioClip::Synthesize(name, synth);
+        return entry;
+    }
+
     game::AudioManager* MakeAudio() {
         engine::BuildScope scope;
         auto* audio = Make("Audio")->AddComponent<game::AudioManager>();
-        for (const char* name : {"weld", "unweld", "grab_item"}) {
-            game::Sound s;
-            s.name = name;
-            engine::SynthSettings synth;
-            synth.Length = 0.5f;
-            s.clip = engine::AudioClip::Synthesize(name, synth);
-            audio->sounds.push_back(s);
-        }
+        for (const char* name : {"weld", "unweld", "grab_item"})
+            audio->sounds.push_back(Named<game::Sound>(name));
         return audio;
     }
 

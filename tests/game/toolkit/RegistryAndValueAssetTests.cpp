@@ -140,6 +140,35 @@ TEST_F(ValueAssetTest, LevelConfigs) {
     EXPECT_FLOAT_EQ(curvedFloat.GetValueForLevel(2), 2.0f);
 }
 
+// The two level configs read the same fields, each under its own type name; they part only
+// where their value types do: the integer one truncates its curve and refuses a fractional step.
+TEST_F(ValueAssetTest, LevelConfigsLoadUnderTheirOwnTypesAndKeepTheirValueTypes) {
+    const std::string fields = R"("startValue": 10, "increasePerLevel": 2, "useCurve": true,
+                                  "curve": [[0, -1.7], [10, -1.7]], "addLevel": 1})";
+    auto* whole = dynamic_cast<IntValueConfig*>(
+        engine::AssetDatabase::LoadFromText("Test/IntLevels", R"({"type": "IntValueConfig", )" + fields));
+    auto* real = dynamic_cast<FloatValueConfig*>(
+        engine::AssetDatabase::LoadFromText("Test/FloatLevels", R"({"type": "FloatValueConfig", )" + fields));
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(whole->GetValueForLevel(2), 9) << "-1.7 at level 3 truncates toward zero";
+    EXPECT_FLOAT_EQ(real->GetValueForLevel(2), 8.3f);
+    whole->useCurve = false;
+    real->useCurve = false;
+    EXPECT_EQ(whole->GetValueForLevel(2), 16);
+    EXPECT_FLOAT_EQ(real->GetValueForLevel(2), 16.0f);
+    EXPECT_EQ(engine::AssetDatabase::Load<FloatValueConfig>("Test/IntLevels"), nullptr)
+        << "not the other type";
+
+    EXPECT_EQ(engine::AssetDatabase::LoadFromText("Test/HalfStepInt",
+                                                  R"({"type": "IntValueConfig", "increasePerLevel": 0.5})"),
+              nullptr);
+    auto* half = dynamic_cast<FloatValueConfig*>(engine::AssetDatabase::LoadFromText(
+        "Test/HalfStepFloat", R"({"type": "FloatValueConfig", "increasePerLevel": 0.5})"));
+    ASSERT_NE(half, nullptr);
+    EXPECT_FLOAT_EQ(half->GetValueForLevel(3), 1.5f);
+}
+
 TEST_F(ValueAssetTest, MultiplierCopiesTheContainerValueOnce) {
     auto* container = engine::AssetDatabase::Create<FloatContainer>("Test/Multiplier");
     container->SetValue(3.0f);

@@ -1,10 +1,10 @@
-#include "game/journey/Speedometer.h"
+#include "game/journey/NeedleGauge.h"
 
 #include "engine/core/MathUtil.h"
 
 namespace game {
 
-void Speedometer::UpdateIndicator(float value) {
+void NeedleGauge::UpdateIndicator(float value) {
     engine::Transform* needle = arrow.Get();
     if (!needle) return;
     float angle = minAngle + engine::Mathf::Clamp01(value) * (maxAngle - minAngle);

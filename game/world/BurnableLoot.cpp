@@ -1,15 +1,15 @@
-#include "game/world/Chair.h"
+#include "game/world/BurnableLoot.h"
 
 #include "engine/core/GameObject.h"
 
 namespace game {
 
-void Chair::Burn() {
+void BurnableLoot::Burn() {
     Release();
     engine::Object::Destroy(gameObject());
 }
 
-void Chair::Sell() {
+void BurnableLoot::Sell() {
     Release();
     engine::Object::Destroy(gameObject());
 }
