@@ -25,7 +25,8 @@ struct Options {
 
 // Parses the command line; on a bad argument returns none and fills `error`. Numbers are plain
 // decimals ("16", "2.5"): a sign, hex, an exponent, words and values beyond the type are refused.
-// The script file is only named here; the runner reads it (content::ScriptRunner::Load).
+// The script file is only named here; main reads it (content::ScriptRunner::Load) before the
+// game starts.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string UsageText();
 

@@ -20,16 +20,17 @@ namespace content {
 //
 // A script is one command per line; blank lines and lines starting with '#' are skipped. Each
 // command is echoed as "script: <line>" and what it reports as "script: <text>", flushed at
-// once, so a test reading the output knows how far the run got. An unknown command or a failing
-// one is reported as "script: error: ..." and the run goes on. Commands run before a frame;
-// those below that take frames hold the later lines until they end.
+// once, so a test reading the output knows how far the run got. An unknown command is reported
+// as "script: error: unknown command 'NAME'", a failing one as "script: error: NAME: <why>",
+// and the run goes on. Commands run before a frame; those that take frames (wait, wait-scene,
+// wait-until, aim) hold the later lines until they end.
 //
-// Built in:
+// Commands:
 //   wait N                  let N frames pass (1 when N is left out)
 //   wait-scene NAME         let frames pass until the scene NAME is active
 //   wait-until COND N       let frames pass until COND holds, at most N frames; when N frames
-//                           pass first: "error: wait-until COND: not met within N frames (...)"
-//                           with what COND read last
+//                           pass first: "error: wait-until: COND: not met within N frames
+//                           (<what COND read last>)"
 //   pause / resume          raise the application's pause / resume, as losing and regaining focus
 //   quit                    end the run normally (the quit notification follows)
 //   echo TEXT               print TEXT
@@ -40,19 +41,26 @@ namespace content {
 //   mouse-down B / mouse-up B / click B
 //                           mouse button B (0 left, 1 right, 2 middle; 0 when left out)
 //   mouse-move DX DY        move the mouse by DX, DY pixels (y up) before the next frame
-//   report WHAT [NAME]      one line "report WHAT <value>": any value or state below, and the
-//                           reports the game areas register
+//   look YAW PITCH          turn the view by degrees, as one frame of mouse movement (player)
+//   aim NAME / aim X Y Z    turn the view by mouse movement until the view ray points at the
+//                           object or the point (player)
+//   report WHAT [NAME]      one line "report WHAT [NAME] <value>" of any value, state or report
+//   inventory.pickup N, inventory.drop SLOT [throw], inventory.dump     (inventory)
 //
-// Conditions (COND): a state, "not" and a state, or a value compared with a number:
+// Conditions (COND): a state, "not" and a state, or a value compared with a decimal number by
+// >= <= > < = or !=, spaces around the operator optional:
 //   seated   holding GoldBar   not holding   scene Game   distance>=200   money >= 10
-//   range Driver Seat<=0.8 (the operators are >= <= > < = !=)
-// A word after a value or state names an object (the rest of the words up to the operator),
-// found as in FindScriptObject.
+//   range Driver Seat<=0.8   range -2 0 -2.6<=0.2
+// The words after the value's or state's name, up to the operator, name its subject: an object
+// (found as by FindScriptObject) or a point "X Y Z" (FindScriptPlace).
 //
-// Built-in values: frame (frames run), objects (objects alive), memory (resident set in KiB,
-// from /proc/self/statm). Built-in states: scene NAME, exists NAME, gone NAME. The game areas
-// register the rest (content/*Content.cpp, content/PlayerTemplate.cpp); each documents its own
-// words where it registers them.
+// Values: frame (frames run), objects (objects alive), memory (resident set in KiB, from
+// /proc/self/statm); distance, speed, fuel (train); money, bonds (economy); range NAME (player).
+// States: scene NAME, exists NAME, gone NAME; seated (train); grounded, holding [NAME],
+// pointing [NAME], welded NAME, ready-to-weld NAME (player).
+// Reports beside those: scene; player, pointing, holding (player); train (train); inventory
+// (inventory). The areas in brackets register theirs in content/PlayerTemplate.cpp and
+// content/*Content.cpp, where each is described.
 
 // `name` is the first word of the line; `args` are the other words. On false, `report` is the
 // error text; on true, its lines are printed.
