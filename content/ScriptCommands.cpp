@@ -58,6 +58,7 @@ std::string Join(const std::vector<std::string>& words, std::size_t from, std::s
     return out;
 }
 
+// Digits with at most one point and a leading minus: no plus, hex, exponent, spaces or words.
 bool ParseDecimal(const std::string& text, double& out) {
     std::size_t digits = 0, i = 0;
     if (!text.empty() && text[0] == '-') i = 1;
@@ -75,7 +76,8 @@ bool ParseDecimal(const std::string& text, double& out) {
     return ec == std::errc() && p == text.data() + text.size() && std::isfinite(out);
 }
 
-bool ParseFrames(const std::string& text, long long& out) {
+// Digits only: a count of frames or an index.
+bool ParseWhole(const std::string& text, long long& out) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && p == text.data() + text.size();
@@ -96,7 +98,7 @@ std::optional<engine::KeyCode> KeyArg(const std::vector<std::string>& args, std:
 
 std::optional<int> ButtonArg(const std::vector<std::string>& args, std::string& report) {
     long long button = 0;
-    if (args.size() > 1 || (args.size() == 1 && !ParseFrames(args[0], button)) || button >= engine::kMouseButtonCount) {
+    if (args.size() > 1 || (args.size() == 1 && !ParseWhole(args[0], button)) || button >= engine::kMouseButtonCount) {
         report = "needs a mouse button 0 to " + std::to_string(engine::kMouseButtonCount - 1);
         return std::nullopt;
     }
@@ -186,7 +188,7 @@ bool Holds(const Condition& c, std::string& reading) {
 
 bool WaitUntil(const std::vector<std::string>& args, std::string& report) {
     long long limit = 0;
-    if (args.size() < 2 || !ParseFrames(args.back(), limit)) {
+    if (args.size() < 2 || !ParseWhole(args.back(), limit)) {
         report = "needs a condition and a frame limit, as in 'wait-until seated 600'";
         return false;
     }
@@ -449,7 +451,7 @@ bool ScriptRunner::RunBuiltIn(const std::string& name, const std::vector<std::st
     std::string error;
     if (name == "wait") {
         long long frames = 1;
-        if (!args.empty() && !ParseFrames(args[0], frames)) error = "needs a whole number of frames";
+        if (!args.empty() && !ParseWhole(args[0], frames)) error = "needs a whole number of frames";
         waitFrames_ = error.empty() ? frames : 0;
     } else if (name == "wait-scene") {
         if (args.empty()) error = "needs a scene name";
