@@ -14,8 +14,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 namespace app {
@@ -41,8 +41,8 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 }
 
 // Reads the value of `option` into `out`, or explains what was wanted.
-template <class T> bool ParseOptionNumber(const std::string& option, const std::string& text, T& out,
-                                          std::string& error) {
+template <class T>
+bool ParseOptionNumber(const std::string& option, const std::string& text, T& out, std::string& error) {
     if (ParseNumber(text, out)) return true;
     if constexpr (std::is_floating_point_v<T>)
         error = option + " needs a non-negative decimal number such as 2.5, got '" + text + "'";

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadSceneImmediate(0);
 
     bool screenshotOk = options->screenshot.empty();
-    auto summary = windowed ? app::RunWindowed(*options, screenshotOk) : app::RunHeadless(*options, options->script.empty() ? nullptr : &script);
+    auto summary = windowed ? app::RunWindowed(*options, screenshotOk)
+                            : app::RunHeadless(*options, options->script.empty() ? nullptr : &script);
     engine::Application::RaiseQuit();
     engine::FrameLoop::Reset();
     engine::Audio::ShutdownDevice();

@@ -261,9 +261,9 @@ bool TurnView(const game::PlayerController& controller, float yaw, float pitch, 
 // pitch in degrees, as the controller counts them (the pitch within its range).
 glm::vec2 LookError(const game::PlayerController& controller, glm::vec3 target) {
     const game::PlayerCrosshair* crosshair = game::PlayerCrosshair::Instance();
-    const engine::Transform* eye =
-        crosshair && crosshair->rayCastSettings.originTransform ? crosshair->rayCastSettings.originTransform.Get()
-                                                                : controller.headVertical.Get();
+    const engine::Transform* eye = crosshair && crosshair->rayCastSettings.originTransform
+                                       ? crosshair->rayCastSettings.originTransform.Get()
+                                       : controller.headVertical.Get();
     const glm::vec3 d = target - (eye ? eye->position() : controller.transform()->position());
     const float length = glm::length(d);
     // The yaw pivot turns within its parent (the body, or the seat the body sits on).
@@ -374,11 +374,12 @@ void RegisterPlayerScriptCommands() {
         if (!grabbable) return std::nullopt;
         return grabbable->HasWelded();
     });
-    RegisterScriptState("ready-to-weld", [](const std::string& name, std::string& why) -> std::optional<bool> {
-        game::GrabbableObject* grabbable = NamedGrabbable(name, why);
-        if (!grabbable) return std::nullopt;
-        return grabbable->IsReadyToWeld();
-    });
+    RegisterScriptState("ready-to-weld",
+                        [](const std::string& name, std::string& why) -> std::optional<bool> {
+                            game::GrabbableObject* grabbable = NamedGrabbable(name, why);
+                            if (!grabbable) return std::nullopt;
+                            return grabbable->IsReadyToWeld();
+                        });
     RegisterScriptValue("range", [](const std::string& name, std::string& why) -> std::optional<double> {
         game::PlayerController* controller = ScriptedController(why);
         std::optional<glm::vec3> at = controller ? FindScriptPlace(name, why) : std::nullopt;
@@ -390,8 +391,9 @@ void RegisterPlayerScriptCommands() {
         game::PlayerController* controller = ScriptedController(why);
         if (!controller) return std::nullopt;
         const glm::vec3 p = controller->transform()->position();
-        return FormatScriptNumber(p.x) + " " + FormatScriptNumber(p.y) + " " + FormatScriptNumber(p.z) + " yaw " +
-               FormatScriptNumber(controller->xRotation) + " pitch " + FormatScriptNumber(controller->yRotation);
+        return FormatScriptNumber(p.x) + " " + FormatScriptNumber(p.y) + " " + FormatScriptNumber(p.z) +
+               " yaw " + FormatScriptNumber(controller->xRotation) + " pitch " +
+               FormatScriptNumber(controller->yRotation);
     });
     RegisterScriptReport("pointing", [](const std::string&, std::string&) -> std::optional<std::string> {
         engine::GameObject* pointed = PointedObject();

@@ -29,8 +29,8 @@ game::Player* PlacePlayer(engine::GameObject* mainCamera, const glm::vec3& posit
 // States: grounded; holding [NAME] (the hands hold NAME, or anything); pointing [NAME] (the view
 // ray within reach lands on NAME or a child of it, or on anything); welded NAME and
 // ready-to-weld NAME (a grabbable object). Value: range NAME or range X Y Z (metres from the
-// player's feet to NAME or the point, across the ground). Reports: player ("X Y Z yaw Y pitch P"), pointing and holding (the
-// object's name or "none").
+// player's feet to NAME or the point, across the ground). Reports: player ("X Y Z yaw Y pitch
+// P"), pointing and holding (the object's name or "none").
 void RegisterPlayerScriptCommands();
 
 } // namespace content

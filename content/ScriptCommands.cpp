@@ -1,6 +1,5 @@
 #include "content/ScriptCommands.h"
 
-#include "game/player/PlayerData.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/player/PlayerData.h"
 
 #include <charconv>
 #include <cmath>
@@ -31,10 +31,10 @@ template <class Entry> std::map<std::string, Entry>& Registry() {
     static std::map<std::string, Entry> entries;
     return entries;
 }
-auto& Commands() { return Registry<ScriptCommand>(); }
-auto& Values() { return Registry<ScriptValue>(); }
-auto& States() { return Registry<ScriptState>(); }
-auto& Reports() { return Registry<ScriptReport>(); }
+constexpr auto Commands = &Registry<ScriptCommand>;
+constexpr auto Values = &Registry<ScriptValue>;
+constexpr auto States = &Registry<ScriptState>;
+constexpr auto Reports = &Registry<ScriptReport>;
 
 // The runner whose command is running now, for ContinueScriptWith.
 ScriptRunner* running = nullptr;
@@ -98,7 +98,8 @@ std::optional<engine::KeyCode> KeyArg(const std::vector<std::string>& args, std:
 
 std::optional<int> ButtonArg(const std::vector<std::string>& args, std::string& report) {
     long long button = 0;
-    if (args.size() > 1 || (args.size() == 1 && !ParseWhole(args[0], button)) || button >= engine::kMouseButtonCount) {
+    if (args.size() > 1 || (args.size() == 1 && !ParseWhole(args[0], button)) ||
+        button >= engine::kMouseButtonCount) {
         report = "needs a mouse button 0 to " + std::to_string(engine::kMouseButtonCount - 1);
         return std::nullopt;
     }
@@ -328,7 +329,8 @@ std::optional<glm::vec3> FindScriptPlace(const std::string& subject, std::string
     for (std::string w; in >> w;)
         words.push_back(w);
     double x = 0, y = 0, z = 0;
-    if (words.size() == 3 && ParseDecimal(words[0], x) && ParseDecimal(words[1], y) && ParseDecimal(words[2], z))
+    if (words.size() == 3 && ParseDecimal(words[0], x) && ParseDecimal(words[1], y) &&
+        ParseDecimal(words[2], z))
         return glm::vec3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
     if (engine::GameObject* object = FindScriptObject(subject)) return object->transform()->position();
     why = "there is no object named '" + subject + "'";
@@ -402,8 +404,10 @@ void ScriptRunner::BeforeFrame() {
         std::optional<bool> done = task_(report);
         if (!done) return;
         task_ = nullptr;
-        if (!*done) Say("error: " + taskName_ + ": " + report);
-        else if (!report.empty()) Say(report);
+        if (!*done)
+            Say("error: " + taskName_ + ": " + report);
+        else if (!report.empty())
+            Say(report);
     }
     while (next_ < lines_.size() && waitFrames_ == 0 && !task_ && !engine::Application::isQuitRequested())
         Run(lines_[next_++]);

@@ -519,12 +519,13 @@ void RegisterTrainScriptCommands() {
         if (!locomotive) return std::nullopt;
         return locomotive->PlayerCanControl();
     });
-    RegisterScriptReport("train", [train](const std::string&, std::string& why) -> std::optional<std::string> {
-        game::Locomotive* locomotive = train(why);
-        if (!locomotive) return std::nullopt;
-        const glm::vec3 p = locomotive->transform()->position();
-        return FormatScriptNumber(p.x) + " " + FormatScriptNumber(p.y) + " " + FormatScriptNumber(p.z);
-    });
+    RegisterScriptReport(
+        "train", [train](const std::string&, std::string& why) -> std::optional<std::string> {
+            game::Locomotive* locomotive = train(why);
+            if (!locomotive) return std::nullopt;
+            const glm::vec3 p = locomotive->transform()->position();
+            return FormatScriptNumber(p.x) + " " + FormatScriptNumber(p.y) + " " + FormatScriptNumber(p.z);
+        });
 }
 
 game::Locomotive* BuildJourney() {

@@ -88,7 +88,8 @@ TEST_F(ScriptOption, TheBinaryRefusesAScriptItCannotUse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         test_support::StokerRun run = test_support::RunStoker(
-            STOKER_BINARY, {{"--headless", "--frames", "5", "--data-dir", dataDir.string(), "--script", c.path}, "", 30});
+            STOKER_BINARY,
+            {{"--headless", "--frames", "5", "--data-dir", dataDir.string(), "--script", c.path}, "", 30});
         EXPECT_FALSE(run.timedOut);
         EXPECT_EQ(run.exitCode, 2) << run.Text();
         EXPECT_NE(run.Text().find("stoker: --script: "), std::string::npos) << run.Text();

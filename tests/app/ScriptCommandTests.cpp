@@ -1,9 +1,9 @@
 // The script runner of headless sessions: what it refuses to read, how its input commands reach
 // the input state the game reads, and how waits and reports speak.
 #include "content/ScriptCommands.h"
-#include "tests/support/SceneFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "tests/support/SceneFixture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -80,9 +80,8 @@ protected:
         count = 0.0;
         flag = false;
         // The registry outlives the fixture: the values read statics, never the fixture.
-        content::RegisterScriptValue("test-count", [](const std::string&, std::string&) {
-            return std::optional<double>(count);
-        });
+        content::RegisterScriptValue(
+            "test-count", [](const std::string&, std::string&) { return std::optional<double>(count); });
         content::RegisterScriptState("test-flag", [](const std::string& subject, std::string& why) {
             if (subject == "broken") {
                 why = "the flag is broken";
@@ -127,8 +126,8 @@ protected:
 };
 
 TEST_F(ScriptRun, KeysAndButtonsReachTheInputStateFromTheNextFrame) {
-    Load({"key-down W", "mouse-down 1", "wait 1", "key-up w", "mouse-up 1", "key-tap Space", "click", "wait 1",
-          "key-tap LeftShift"});
+    Load({"key-down W", "mouse-down 1", "wait 1", "key-up w", "mouse-up 1", "key-tap Space", "click",
+          "wait 1", "key-tap LeftShift"});
     Tick(); // key-down W, mouse-down 1, then the frame
     EXPECT_TRUE(Input::GetKey(KeyCode::W));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
@@ -191,8 +190,8 @@ TEST_F(ScriptRun, AWaitRunsOutAfterExactlyItsFrames) {
 
 TEST_F(ScriptRun, ReportsAreOneLineEach) {
     Make("Target");
-    Load({"report test-count", "report test-flag", "report exists Target", "report gone Target", "report frame",
-          "report memory"});
+    Load({"report test-count", "report test-flag", "report exists Target", "report gone Target",
+          "report frame", "report memory"});
     count = 125;
     std::string out = TickUntilFinished();
     EXPECT_NE(out.find("script: report test-count 125\n"), std::string::npos) << out;

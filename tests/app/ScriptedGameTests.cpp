@@ -10,11 +10,12 @@ namespace {
 using ScriptedGame = test_support::StokerScenario;
 
 TEST_F(ScriptedGame, TheLookTurnsByTheMouseAndTheReportsReadTheGame) {
-    auto run = Play({"wait-scene Game", "wait 10", "report player", "look 90 -10", "wait 1", "report player",
-                     "look -45.5 25", "wait 1", "report player", "report train", "report distance", "report speed",
-                     "report fuel", "report money", "report bonds", "report seated", "report holding",
-                     "report pointing", "report range GoldBar", "report inventory", "report objects",
-                     "report memory", "report scene", "quit"});
+    auto run = Play({"wait-scene Game", "wait 10",         "report player",        "look 90 -10",
+                     "wait 1",          "report player",   "look -45.5 25",        "wait 1",
+                     "report player",   "report train",    "report distance",      "report speed",
+                     "report fuel",     "report money",    "report bonds",         "report seated",
+                     "report holding",  "report pointing", "report range GoldBar", "report inventory",
+                     "report objects",  "report memory",   "report scene",         "quit"});
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_TRUE(run.Errors().empty()) << run.Text();
     // The player starts at the origin facing +Z; the look pitch counts down as positive.
@@ -48,10 +49,12 @@ TEST_F(ScriptedGame, FailuresSayWhatTheyFoundAndTheRunGoesOn) {
     EXPECT_TRUE(run.Printed("script: error: aim: there is no object named 'Nowhere'")) << run.Text();
     EXPECT_TRUE(run.Printed("script: error: wait-until: seated: not met within 3 frames (seated false)"))
         << run.Text();
-    EXPECT_TRUE(run.Printed("script: error: wait-until: range Nowhere<=1: not met within 2 frames (there is no "
-                            "object named 'Nowhere')"))
+    EXPECT_TRUE(
+        run.Printed("script: error: wait-until: range Nowhere<=1: not met within 2 frames (there is no "
+                    "object named 'Nowhere')"))
         << run.Text();
-    EXPECT_TRUE(run.Printed("script: error: report: cannot report welded: there is no object named 'Coal Pile'"))
+    EXPECT_TRUE(
+        run.Printed("script: error: report: cannot report welded: there is no object named 'Coal Pile'"))
         << run.Text();
     EXPECT_TRUE(run.Printed("script: done")) << run.Text();
 }

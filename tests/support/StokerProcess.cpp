@@ -103,8 +103,8 @@ void StokerScenario::TearDown() {
 StokerCall StokerScenario::CallFor(const std::vector<std::string>& script, int seconds) {
     const std::filesystem::path path = dir_ / ("script" + std::to_string(runs_++) + ".txt");
     WriteScript(path, script);
-    return {{"--headless", "--seconds", std::to_string(seconds), "--seed", "5", "--data-dir", DataDir().string(),
-             "--script", path.string()},
+    return {{"--headless", "--seconds", std::to_string(seconds), "--seed", "5", "--data-dir",
+             DataDir().string(), "--script", path.string()},
             ""};
 }
 

@@ -19,18 +19,22 @@ namespace economy_tests {
 namespace {
 
 // Walk toward `place` (an object name or "X Y Z") until within `metres` of it, looking at `look`.
-std::vector<std::string> WalkTo(const std::string& place, const std::string& metres, const std::string& look = "") {
+std::vector<std::string> WalkTo(const std::string& place, const std::string& metres,
+                                const std::string& look = "") {
     return {"aim " + (look.empty() ? place : look), "key-down W",
             "wait-until range " + place + "<=" + metres + " 300", "key-up W"};
 }
 
 std::vector<std::string> FirstRun() {
     std::vector<std::string> script = {"wait-scene Game", "wait 30", "report fuel", "report money"};
-    auto add = [&](const std::vector<std::string>& lines) { script.insert(script.end(), lines.begin(), lines.end()); };
+    auto add = [&](const std::vector<std::string>& lines) {
+        script.insert(script.end(), lines.begin(), lines.end());
+    };
 
     // The gold bar by the cabin, pointed at from a step away and grabbed with the left button.
     add(WalkTo("GoldBar", "1.3"));
-    add({"wait 5", "aim GoldBar", "wait-until pointing GoldBar 10", "click 0", "wait-until holding GoldBar 10"});
+    add({"wait 5", "aim GoldBar", "wait-until pointing GoldBar 10", "click 0",
+         "wait-until holding GoldBar 10"});
     // Carried against the side of the deck until it touches the train, and welded with F.
     add({"aim -3.5 1.3 -1", "key-down W", "wait-until ready-to-weld GoldBar 300", "key-up W", "key-tap F",
          "wait-until welded GoldBar 10", "report welded GoldBar", "wait 10"});
@@ -41,8 +45,8 @@ std::vector<std::string> FirstRun() {
     // In line with the right step, then two jumps: onto the step, and onto the deck inside the
     // open rear of the cabin.
     add(WalkTo("-2.0 0 -2.6", "0.15", "-2.0 1.4 -2.6"));
-    add({"aim -4.5 1.9 -2.6", "key-down W", "wait-until range Step Right<=1.3 300", "key-tap Space", "wait 10",
-         "wait-until grounded 60", "key-tap Space", "wait 10", "wait-until grounded 60",
+    add({"aim -4.5 1.9 -2.6", "key-down W", "wait-until range Step Right<=1.3 300", "key-tap Space",
+         "wait 10", "wait-until grounded 60", "key-tap Space", "wait 10", "wait-until grounded 60",
          "wait-until range -5 0 -2.6<=0.3 60", "key-up W", "report player"});
     // The held coal carried into the firebox's mouth.
     add({"aim Firebox", "key-down W", "wait-until fuel>50 120", "key-up W", "report fuel"});
@@ -58,7 +62,8 @@ std::vector<std::string> FirstRun() {
          "wait 20", "report player"});
     // The bar unwelded with F and grabbed again.
     add({"aim GoldBar", "wait-until pointing GoldBar 10", "key-tap F", "wait-until not welded GoldBar 10",
-         "wait 10", "aim GoldBar", "wait-until pointing GoldBar 10", "click 0", "wait-until holding GoldBar 10"});
+         "wait 10", "aim GoldBar", "wait-until pointing GoldBar 10", "click 0",
+         "wait-until holding GoldBar 10"});
     // Round to the customer's side of the table and into the sell zone: the table pays with a sack.
     add(WalkTo("-0.8 0 26.6", "0.2", "-0.8 2 26.6"));
     add(WalkTo("-0.8 0 30", "0.2", "-0.8 2 30"));
