@@ -2,6 +2,8 @@
 // the reports read the game, and failures say what they found.
 #include "tests/support/StokerProcess.h"
 
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -40,6 +42,20 @@ TEST_F(ScriptedGame, TheLookTurnsByTheMouseAndTheReportsReadTheGame) {
     EXPECT_TRUE(std::regex_match(run.LastReport("objects").value_or(""), std::regex("[1-9][0-9]*")));
     EXPECT_TRUE(std::regex_match(run.LastReport("memory").value_or(""), std::regex("[1-9][0-9]*")));
     EXPECT_EQ(run.LastReport("scene"), "Game");
+}
+
+// Straight behind and high overhead: the yaw turns the short way round and the pitch stops at
+// the controller's limit (80 degrees up), where the aim counts as done.
+TEST_F(ScriptedGame, AimTurnsTheShortWayAndStopsAtThePitchLimit) {
+    auto run = Play({"wait-scene Game", "wait 10", "aim 0 50 -1", "report player", "quit"});
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(run.Errors().empty()) << run.Text();
+    EXPECT_TRUE(run.Printed("script: aimed at 0 50 -1")) << run.Text();
+    float yaw = 0, pitch = 0;
+    ASSERT_EQ(std::sscanf(run.LastReport("player").value_or("").c_str(), "0 0.5 0 yaw %f pitch %f", &yaw, &pitch), 2)
+        << run.Text();
+    EXPECT_NEAR(std::abs(yaw), 180.0f, 0.05f);
+    EXPECT_NEAR(pitch, -80.0f, 0.05f);
 }
 
 TEST_F(ScriptedGame, FailuresSayWhatTheyFoundAndTheRunGoesOn) {
