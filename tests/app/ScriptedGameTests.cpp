@@ -52,7 +52,9 @@ TEST_F(ScriptedGame, AimTurnsTheShortWayAndStopsAtThePitchLimit) {
     EXPECT_TRUE(run.Errors().empty()) << run.Text();
     EXPECT_TRUE(run.Printed("script: aimed at 0 50 -1")) << run.Text();
     float yaw = 0, pitch = 0;
-    ASSERT_EQ(std::sscanf(run.LastReport("player").value_or("").c_str(), "0 0.5 0 yaw %f pitch %f", &yaw, &pitch), 2)
+    ASSERT_EQ(
+        std::sscanf(run.LastReport("player").value_or("").c_str(), "0 0.5 0 yaw %f pitch %f", &yaw, &pitch),
+        2)
         << run.Text();
     EXPECT_NEAR(std::abs(yaw), 180.0f, 0.05f);
     EXPECT_NEAR(pitch, -80.0f, 0.05f);
