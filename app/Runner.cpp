@@ -13,25 +13,43 @@
 #include "engine/storage/PlayerPrefs.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 namespace app {
 namespace {
 
+// Plain decimal digits only (a point too for fractions), so "0x10", "1e3", "-3" or " 5" never
+// slip through as some other number than the one meant.
 template <class T> bool ParseNumber(const std::string& text, T& out) {
-    if constexpr (std::is_floating_point_v<T>) {
-        try {
-            std::size_t used = 0;
-            out = static_cast<T>(std::stod(text, &used));
-            return used == text.size() && out >= 0;
-        } catch (...) {
+    std::size_t digits = 0, points = 0;
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.' && std::is_floating_point_v<T>)
+            ++points;
+        else
             return false;
-        }
-    } else {
-        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc() && p == text.data() + text.size();
     }
+    if (digits == 0 || points > 1) return false;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(out)) return false;
+    return ec == std::errc() && p == text.data() + text.size();
+}
+
+// Reads the value of `option` into `out`, or explains what was wanted.
+template <class T>
+bool ParseOptionNumber(const std::string& option, const std::string& text, T& out, std::string& error) {
+    if (ParseNumber(text, out)) return true;
+    if constexpr (std::is_floating_point_v<T>)
+        error = option + " needs a non-negative decimal number such as 2.5, got '" + text + "'";
+    else
+        error = option + " needs a whole decimal number from 0 to " +
+                std::to_string(std::numeric_limits<T>::max()) + ", got '" + text + "'";
+    return false;
 }
 
 } // namespace
@@ -70,27 +88,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.help = true;
         } else if (a == "--seconds") {
             double s;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s)) {
-                error = "--seconds needs a non-negative number, got '" + v + "'";
-                return std::nullopt;
-            }
+            if (!value(v) || !ParseOptionNumber(a, v, s, error)) return std::nullopt;
             o.seconds = s;
         } else if (a == "--frames") {
             std::uint64_t f;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, f)) {
-                error = "--frames needs a whole number, got '" + v + "'";
-                return std::nullopt;
-            }
+            if (!value(v) || !ParseOptionNumber(a, v, f, error)) return std::nullopt;
             o.frames = f;
         } else if (a == "--seed") {
             std::uint32_t s;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s)) {
-                error = "--seed needs a whole number, got '" + v + "'";
-                return std::nullopt;
-            }
+            if (!value(v) || !ParseOptionNumber(a, v, s, error)) return std::nullopt;
             o.seed = s;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
@@ -98,6 +104,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
+            if (o.script.empty()) {
+                error = "--script needs a file name";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -106,25 +116,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     return o;
 }
 
-RunSummary RunHeadless(const Options& options) {
+RunSummary RunHeadless(const Options& options, content::ScriptRunner* script) {
     constexpr float kFrame = 1.0f / 60.0f;
     constexpr int kMenuFrames = 30; // the run "presses" start after half a second on the menu
     double maxSeconds = options.seconds.value_or(options.frames ? 1e18 : 30.0);
     std::uint64_t maxFrames = options.frames.value_or(UINT64_MAX);
 
-    content::ScriptRunner script;
-    bool scripted = false;
-    if (!options.script.empty()) {
-        std::string error;
-        scripted = script.Load(options.script, error);
-        if (!scripted) engine::Log::Error("--script: " + error);
-    }
-
     int menuFrames = 0;
     bool startPressed = false;
     while (!engine::Application::isQuitRequested() && engine::Time::frameCount() < maxFrames &&
            engine::Time::unscaledTimeAsDouble() + 1e-9 < maxSeconds) {
-        if (scripted) script.BeforeFrame();
+        if (script) script->BeforeFrame();
         if (engine::Application::isQuitRequested()) break;
         engine::FrameLoop::Step(kFrame);
         auto* scene = engine::SceneManager::GetActiveScene();

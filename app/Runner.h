@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace content {
+class ScriptRunner;
+}
+
 namespace app {
 
 struct Options {
@@ -19,7 +23,10 @@ struct Options {
     std::string script;     // commands run between frames (headless runs only; see content/ScriptCommands.h)
 };
 
-// Parses the command line; on a bad argument returns none and fills `error`.
+// Parses the command line; on a bad argument returns none and fills `error`. Numbers are plain
+// decimals ("16", "2.5"): a sign, hex, an exponent, words and values beyond the type are refused.
+// The script file is only named here; main reads it (content::ScriptRunner::Load) before the
+// game starts.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string UsageText();
 
@@ -31,8 +38,9 @@ struct RunSummary {
 };
 
 // Runs the game with no window: fixed 60 Hz frames as fast as they compute, until the bound
-// (30 simulated seconds when none is given) or a quit.
-RunSummary RunHeadless(const Options& options);
+// (30 simulated seconds when none is given) or a quit. `script`, when given, runs its commands
+// before each frame.
+RunSummary RunHeadless(const Options& options, content::ScriptRunner* script = nullptr);
 std::string FormatSummary(const RunSummary& summary);
 
 } // namespace app

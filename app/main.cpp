@@ -2,6 +2,7 @@
 #include "app/WindowedRunner.h"
 
 #include "content/Content.h"
+#include "content/ScriptCommands.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
@@ -26,6 +27,12 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
+    // Read before anything starts, so a script that cannot be used touches nothing.
+    content::ScriptRunner script;
+    if (!options->script.empty() && !script.Load(options->script, error)) {
+        std::fprintf(stderr, "stoker: --script: %s\n", error.c_str());
+        return 2;
+    }
 
     bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!options->headless && !hasDisplay) {
@@ -42,6 +49,8 @@ int main(int argc, char** argv) {
             engine::Audio::InitDevice(); // silent null device when there is no sound card
         }
     }
+    if (windowed && !options->script.empty())
+        engine::Log::Warning("--script runs only headless: the script is not run in a window");
     if (!windowed && !options->screenshot.empty())
         engine::Log::Warning("--screenshot needs a window: no screenshot will be written");
 
@@ -55,7 +64,8 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadSceneImmediate(0);
 
     bool screenshotOk = options->screenshot.empty();
-    auto summary = windowed ? app::RunWindowed(*options, screenshotOk) : app::RunHeadless(*options);
+    auto summary = windowed ? app::RunWindowed(*options, screenshotOk)
+                            : app::RunHeadless(*options, options->script.empty() ? nullptr : &script);
     engine::Application::RaiseQuit();
     engine::FrameLoop::Reset();
     engine::Audio::ShutdownDevice();

@@ -25,13 +25,16 @@ void RegisterAll() {
     game::RegisterAssetTypes();
     // Player
     RegisterPlayerTemplate();
+    RegisterPlayerScriptCommands();
     // Inventory
     RegisterInventoryTemplates();
     RegisterInventoryScriptCommands();
     // Train
     RegisterTrainTemplates();
+    RegisterTrainScriptCommands();
     // Economy
     RegisterEconomyTemplates();
+    RegisterEconomyScriptCommands();
     // Level generator
     RegisterLevelTemplates();
     engine::SceneManager::ClearBuildList();

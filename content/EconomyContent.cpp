@@ -29,6 +29,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "content/ScriptCommands.h"
+
+#include <optional>
 #include <string>
 
 namespace content {
@@ -247,6 +250,19 @@ void RegisterEconomyTemplates() {
         root.name = kAmmoBoxShelfTemplate;
         BuildStoreShelf(root, "ItemConfigs/Special/TurretAmmoBox", PrimitiveType::Cube, {0.45f, 0.3f, 0.3f},
                         {0.35f, 0.4f, 0.25f});
+    });
+}
+
+void RegisterEconomyScriptCommands() {
+    RegisterScriptValue("money", [](const std::string&, std::string& why) -> std::optional<double> {
+        if (game::MoneyWallet* wallet = game::MoneyWallet::Instance()) return wallet->GetBalance();
+        why = "there is no money wallet";
+        return std::nullopt;
+    });
+    RegisterScriptValue("bonds", [](const std::string&, std::string& why) -> std::optional<double> {
+        if (game::BondsWallet* wallet = game::BondsWallet::Instance()) return wallet->GetBalance();
+        why = "there is no bonds wallet";
+        return std::nullopt;
     });
 }
 

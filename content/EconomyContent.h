@@ -34,4 +34,8 @@ void BuildWallets();
 // towns carry them, a trading table by the track ahead, a bundle of bonds and a store shelf.
 void BuildEconomy();
 
+// Script values of the economy (see content/ScriptCommands.h): money and bonds, the two
+// wallets' balances.
+void RegisterEconomyScriptCommands();
+
 } // namespace content

@@ -35,7 +35,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
+#include <optional>
 #include <sstream>
 
 namespace content {
@@ -325,7 +326,12 @@ void RegisterInventoryScriptCommands() {
             report = "no player";
             return false;
         }
-        int wanted = args.empty() ? 1 : std::atoi(args[0].c_str());
+        const std::optional<double> count = args.empty() ? 1.0 : ParseScriptNumber(args[0]);
+        if (!count || *count < 0 || *count != std::floor(*count)) {
+            report = "inventory.pickup needs a whole number of items";
+            return false;
+        }
+        const int wanted = static_cast<int>(std::min(*count, 1e6));
         std::vector<game::WorldItemObject*> items;
         for (auto* item : LiveWorldItems())
             if (item->interactive && !item->dontPickUpOnInteract) items.push_back(item);
@@ -349,7 +355,12 @@ void RegisterInventoryScriptCommands() {
             report = inventory ? "inventory.drop needs a slot index" : "no player inventory";
             return false;
         }
-        const int slot = std::atoi(args[0].c_str());
+        const std::optional<double> index = ParseScriptNumber(args[0]);
+        if (!index || *index < 0 || *index != std::floor(*index) || *index > 1e6) {
+            report = "inventory.drop needs a slot index, got '" + args[0] + "'";
+            return false;
+        }
+        const int slot = static_cast<int>(*index);
         const bool withThrow = args.size() > 1 && args[1] == "throw";
         game::InventorySlotData* data = inventory->GetSlotData(slot);
         if (!data || data->ItemsVolume()->IsEmpty()) {
@@ -360,6 +371,12 @@ void RegisterInventoryScriptCommands() {
         inventory->DropOneFromSlot(slot, withThrow);
         report = engine::Format("dropped {0} from slot {1}", id, slot);
         return true;
+    });
+    RegisterScriptReport("inventory", [](const std::string&, std::string& why) -> std::optional<std::string> {
+        game::InventoryPresenter* inventory = game::PlayerData::InventoryPresenter();
+        if (inventory && inventory->GetModel()) return inventory->GetModel()->GetSaveData();
+        why = "there is no player inventory";
+        return std::nullopt;
     });
     RegisterScriptCommand("inventory.dump", [](const std::vector<std::string>&, std::string& report) {
         game::InventoryPresenter* inventory = game::PlayerData::InventoryPresenter();

@@ -32,7 +32,8 @@ void BuildInventory(game::Player* player);
 
 // Script commands for headless sessions: "inventory.pickup N" picks up the N nearest world items
 // through their interaction, "inventory.drop SLOT [throw]" drops one unit from a slot,
-// "inventory.dump" prints the inventory record and every stored world item's kind and position.
+// "inventory.dump" prints the inventory record and every stored world item's kind and position;
+// the report inventory is the inventory record alone.
 void RegisterInventoryScriptCommands();
 
 } // namespace content

@@ -3,6 +3,11 @@
 // Inventory
 #include "content/InventoryContent.h"
 #include "game/items/inventory/InventoryPresenter.h"
+// Scripted play
+#include "content/ScriptCommands.h"
+#include "game/interaction/GrabbableObject.h"
+#include "game/presentation/SettingsManager.h"
+#include "engine/input/ScriptedInput.h"
 
 #include "game/presentation/CameraModeConfig.h"
 #include "game/presentation/CameraModeManager.h"
@@ -29,6 +34,10 @@
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <sstream>
 
 namespace content {
 
@@ -226,7 +235,175 @@ void BuildPlayer(GameObject& root) {
     data->playerVisualsRotator = modelRotator;
 }
 
+// ---- Scripted play ----
+
+game::PlayerController* ScriptedController(std::string& why) {
+    game::Player* player = game::Player::Instance();
+    game::PlayerController* controller = player ? player->PlayerController.Get() : nullptr;
+    if (!controller) why = "there is no player";
+    return controller;
+}
+
+// Turns the view as the mouse does: one frame's movement of so many pixels, read by the
+// controller in the next frame.
+bool TurnView(const game::PlayerController& controller, float yaw, float pitch, std::string& why) {
+    const float degreesPerPixel =
+        engine::Input::kMouseAxisScale * controller.sensitivity * game::SettingsManager::Sensitivity();
+    if (!(std::abs(degreesPerPixel) > 1e-6f)) {
+        why = "the look sensitivity is 0: the mouse cannot turn the view";
+        return false;
+    }
+    engine::ScriptedInput::MoveMouse(yaw / degreesPerPixel, -pitch / degreesPerPixel);
+    return true;
+}
+
+// How far the controller's look angles are from pointing the view ray at `target`: yaw and
+// pitch in degrees, as the controller counts them (the pitch within its range).
+glm::vec2 LookError(const game::PlayerController& controller, glm::vec3 target) {
+    const game::PlayerCrosshair* crosshair = game::PlayerCrosshair::Instance();
+    const engine::Transform* eye = crosshair && crosshair->rayCastSettings.originTransform
+                                       ? crosshair->rayCastSettings.originTransform.Get()
+                                       : controller.headVertical.Get();
+    const glm::vec3 d = target - (eye ? eye->position() : controller.transform()->position());
+    const float length = glm::length(d);
+    // The yaw pivot turns within its parent (the body, or the seat the body sits on).
+    const engine::Transform* pivot = controller.headHorizontal.Get();
+    const engine::Transform* frame = pivot && pivot->parent() ? pivot->parent() : controller.transform();
+    const float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg - frame->eulerAngles().y;
+    float pitch = length > 1e-5f ? -std::asin(d.y / length) * engine::Mathf::Rad2Deg : controller.yRotation;
+    pitch = engine::Mathf::Clamp(pitch, controller.minCamAngle, controller.maxCamAngle);
+    return {engine::Mathf::DeltaAngle(controller.xRotation, yaw), pitch - controller.yRotation};
+}
+
+// `aim NAME` or `aim X Y Z`.
+bool Aim(const std::vector<std::string>& args, std::string& report) {
+    constexpr float kClose = 0.05f; // degrees
+    constexpr int kMaxFrames = 120; // the look may be held still for a second (leaving a seat)
+    std::string name;
+    for (const std::string& word : args)
+        name += (name.empty() ? "" : " ") + word;
+    if (name.empty()) {
+        report = "needs an object name or a point X Y Z";
+        return false;
+    }
+    auto frames = std::make_shared<int>(0);
+    // Looked up again each frame: the object may move.
+    ScriptTask step = [name, frames](std::string& out) -> std::optional<bool> {
+        game::PlayerController* controller = ScriptedController(out);
+        if (!controller) return false;
+        std::optional<glm::vec3> target = FindScriptPlace(name, out);
+        if (!target) return false;
+        const glm::vec2 error = LookError(*controller, *target);
+        if (std::abs(error.x) < kClose && std::abs(error.y) < kClose) {
+            out = "aimed at " + name;
+            return true;
+        }
+        if ((*frames)++ >= kMaxFrames) {
+            std::ostringstream why;
+            why << "the view did not turn to " << name << " within " << kMaxFrames << " frames (yaw off by "
+                << FormatScriptNumber(error.x) << ", pitch off by " << FormatScriptNumber(error.y) << ")";
+            out = why.str();
+            return false;
+        }
+        if (!TurnView(*controller, error.x, error.y, out)) return false;
+        return std::nullopt;
+    };
+    std::optional<bool> done = step(report);
+    if (!done) ContinueScriptWith(step);
+    return done.value_or(true);
+}
+
+bool Look(const std::vector<std::string>& args, std::string& report) {
+    std::optional<double> yaw = args.size() == 2 ? ParseScriptNumber(args[0]) : std::nullopt;
+    std::optional<double> pitch = args.size() == 2 ? ParseScriptNumber(args[1]) : std::nullopt;
+    if (!yaw || !pitch) {
+        report = "needs a yaw and a pitch in degrees";
+        return false;
+    }
+    game::PlayerController* controller = ScriptedController(report);
+    return controller && TurnView(*controller, static_cast<float>(*yaw), static_cast<float>(*pitch), report);
+}
+
+// Whether `go` is the object named `name` or lies under it.
+bool IsOrUnder(const engine::GameObject* go, const std::string& name) {
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject()->name == name) return true;
+    return false;
+}
+
+game::GrabbableObject* HeldObject() {
+    game::Player* player = game::Player::Instance();
+    game::PlayerController* controller = player ? player->PlayerController.Get() : nullptr;
+    game::ObjectGrabber* grabber = controller ? controller->objectGrabber.Get() : nullptr;
+    return grabber ? grabber->GetGrabbableObject() : nullptr;
+}
+
+engine::GameObject* PointedObject() {
+    game::PlayerCrosshair* crosshair = game::PlayerCrosshair::Instance();
+    return crosshair ? crosshair->GetReachablePointedAtObject() : nullptr;
+}
+
+// A state of the grabbable object named `name`.
+game::GrabbableObject* NamedGrabbable(const std::string& name, std::string& why) {
+    engine::GameObject* go = FindScriptObject(name);
+    game::GrabbableObject* grabbable = go ? go->GetComponent<game::GrabbableObject>() : nullptr;
+    if (!grabbable) why = go ? "'" + name + "' cannot be grabbed" : "there is no object named '" + name + "'";
+    return grabbable;
+}
+
 } // namespace
+
+void RegisterPlayerScriptCommands() {
+    RegisterScriptCommand("aim", Aim);
+    RegisterScriptCommand("look", Look);
+    RegisterScriptState("grounded", [](const std::string&, std::string& why) -> std::optional<bool> {
+        game::PlayerController* controller = ScriptedController(why);
+        if (!controller) return std::nullopt;
+        return controller->IsGrouded();
+    });
+    RegisterScriptState("holding", [](const std::string& name, std::string&) -> std::optional<bool> {
+        game::GrabbableObject* held = HeldObject();
+        return held && (name.empty() || held->gameObject()->name == name);
+    });
+    RegisterScriptState("pointing", [](const std::string& name, std::string&) -> std::optional<bool> {
+        engine::GameObject* pointed = PointedObject();
+        return pointed && (name.empty() || IsOrUnder(pointed, name));
+    });
+    RegisterScriptState("welded", [](const std::string& name, std::string& why) -> std::optional<bool> {
+        game::GrabbableObject* grabbable = NamedGrabbable(name, why);
+        if (!grabbable) return std::nullopt;
+        return grabbable->HasWelded();
+    });
+    RegisterScriptState("ready-to-weld",
+                        [](const std::string& name, std::string& why) -> std::optional<bool> {
+                            game::GrabbableObject* grabbable = NamedGrabbable(name, why);
+                            if (!grabbable) return std::nullopt;
+                            return grabbable->IsReadyToWeld();
+                        });
+    RegisterScriptValue("range", [](const std::string& name, std::string& why) -> std::optional<double> {
+        game::PlayerController* controller = ScriptedController(why);
+        std::optional<glm::vec3> at = controller ? FindScriptPlace(name, why) : std::nullopt;
+        if (!at) return std::nullopt;
+        glm::vec3 d = *at - controller->transform()->position();
+        return std::hypot(d.x, d.z);
+    });
+    RegisterScriptReport("player", [](const std::string&, std::string& why) -> std::optional<std::string> {
+        game::PlayerController* controller = ScriptedController(why);
+        if (!controller) return std::nullopt;
+        const glm::vec3 p = controller->transform()->position();
+        return FormatScriptNumber(p.x) + " " + FormatScriptNumber(p.y) + " " + FormatScriptNumber(p.z) +
+               " yaw " + FormatScriptNumber(controller->xRotation) + " pitch " +
+               FormatScriptNumber(controller->yRotation);
+    });
+    RegisterScriptReport("pointing", [](const std::string&, std::string&) -> std::optional<std::string> {
+        engine::GameObject* pointed = PointedObject();
+        return pointed ? pointed->name : std::string("none");
+    });
+    RegisterScriptReport("holding", [](const std::string&, std::string&) -> std::optional<std::string> {
+        game::GrabbableObject* held = HeldObject();
+        return held ? held->gameObject()->name : std::string("none");
+    });
+}
 
 void RegisterPlayerTemplate() {
     engine::Templates::Register("Player", BuildPlayer);

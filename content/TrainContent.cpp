@@ -43,6 +43,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchWidgets.h"
 
+#include "content/ScriptCommands.h"
+
+#include <glm/geometric.hpp>
+#include <optional>
 #include <string>
 
 namespace content {
@@ -481,6 +485,47 @@ void RegisterTrainTemplates() {
     engine::Templates::Register("Coal", BuildCoal);
     engine::Templates::Register("Chair", BuildChair);
     engine::Templates::Register("Wheel", BuildWheel);
+}
+
+void RegisterTrainScriptCommands() {
+    auto train = [](std::string& why) {
+        game::Locomotive* locomotive = game::Locomotive::Instance();
+        if (!locomotive) why = "there is no locomotive";
+        return locomotive;
+    };
+    RegisterScriptValue("distance", [train](const std::string&, std::string& why) -> std::optional<double> {
+        game::Locomotive* locomotive = train(why);
+        if (!locomotive) return std::nullopt;
+        return locomotive->GetCurrentDistance();
+    });
+    RegisterScriptValue("speed", [train](const std::string&, std::string& why) -> std::optional<double> {
+        game::Locomotive* locomotive = train(why);
+        if (!locomotive || !locomotive->rb) {
+            if (locomotive) why = "the locomotive has no body";
+            return std::nullopt;
+        }
+        return glm::length(locomotive->rb->velocity());
+    });
+    RegisterScriptValue("fuel", [train](const std::string&, std::string& why) -> std::optional<double> {
+        game::Locomotive* locomotive = train(why);
+        if (!locomotive || !locomotive->FuelTank()) {
+            if (locomotive) why = "the locomotive has no fuel tank";
+            return std::nullopt;
+        }
+        return locomotive->FuelTank()->fuel;
+    });
+    RegisterScriptState("seated", [train](const std::string&, std::string& why) -> std::optional<bool> {
+        game::Locomotive* locomotive = train(why);
+        if (!locomotive) return std::nullopt;
+        return locomotive->PlayerCanControl();
+    });
+    RegisterScriptReport(
+        "train", [train](const std::string&, std::string& why) -> std::optional<std::string> {
+            game::Locomotive* locomotive = train(why);
+            if (!locomotive) return std::nullopt;
+            const glm::vec3 p = locomotive->transform()->position();
+            return FormatScriptNumber(p.x) + " " + FormatScriptNumber(p.y) + " " + FormatScriptNumber(p.z);
+        });
 }
 
 game::Locomotive* BuildJourney() {

@@ -22,4 +22,9 @@ inline constexpr glm::vec3 kLocomotiveStart{-5.0f, 0.65f, 0.0f};
 // bar, three lumps of coal, a chair and a wheel.
 game::Locomotive* BuildJourney();
 
+// Script values of the journey (see content/ScriptCommands.h): distance (metres the locomotive
+// has travelled from its start), speed (metres per second) and fuel (in the tank); the state
+// seated (the player holds the controls); the report train ("X Y Z").
+void RegisterTrainScriptCommands();
+
 } // namespace content

@@ -1,17 +1,11 @@
 // Two runs of the real game on one data directory: what the first run picked up and dropped is
 // where it was in the second, whether the first ended with a quit or was killed after a pause.
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
+#include "tests/support/StokerProcess.h"
+
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <map>
-#include <poll.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -19,17 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    std::vector<std::string> lines;
-    bool killed = false;
-    int exitCode = -1;
-
-    std::string Text() const {
-        std::string s;
-        for (auto& l : lines)
-            s += l + "\n";
-        return s;
-    }
+struct GameRun : test_support::StokerRun {
     // The last dump's inventory record.
     std::string Inventory() const {
         std::string found;
@@ -65,65 +49,23 @@ struct GameRun {
 };
 
 // Runs stoker headless with a script over `dataDir`. When `killAt` is given, the process is
-// killed with SIGKILL as soon as it prints "script: <killAt>". A run that never ends is killed
-// after a generous bound so the suite cannot hang.
+// killed with SIGKILL as soon as it prints "script: <killAt>".
 GameRun RunStoker(const fs::path& dataDir, const std::vector<std::string>& script,
                   const std::string& killAt = "") {
     static int counter = 0;
     const fs::path scriptPath = dataDir.parent_path() / (dataDir.filename().string() + "-script" +
                                                          std::to_string(counter++) + ".txt");
-    {
-        std::ofstream out(scriptPath);
-        for (auto& line : script)
-            out << line << "\n";
-    }
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    const std::string dir = dataDir.string(), path = scriptPath.string();
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        dup2(fds[1], STDERR_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        execl(STOKER_BINARY, STOKER_BINARY, "--headless", "--seconds", "900", "--seed", "5", "--data-dir",
-              dir.c_str(), "--script", path.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    GameRun run;
-    std::string pending;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    bool open = true;
-    while (open) {
-        pollfd p{fds[0], POLLIN, 0};
-        int ready = poll(&p, 1, 500);
-        if (std::chrono::steady_clock::now() > giveUp) {
-            kill(pid, SIGKILL);
-            ADD_FAILURE() << "stoker did not finish";
-            break;
-        }
-        if (ready <= 0) continue;
-        char buf[4096];
-        ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n <= 0) break;
-        pending.append(buf, static_cast<std::size_t>(n));
-        for (std::size_t eol; (eol = pending.find('\n')) != std::string::npos;) {
-            run.lines.push_back(pending.substr(0, eol));
-            pending.erase(0, eol + 1);
-            if (!killAt.empty() && run.lines.back() == "script: " + killAt) {
-                kill(pid, SIGKILL);
-                open = false;
-            }
-        }
-    }
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    test_support::WriteScript(scriptPath, script);
+    test_support::StokerRun run = test_support::RunStoker(
+        STOKER_BINARY, {{"--headless", "--seconds", "900", "--seed", "5", "--data-dir", dataDir.string(),
+                         "--script", scriptPath.string()},
+                        killAt});
     fs::remove(scriptPath);
-    return run;
+    if (run.timedOut) ADD_FAILURE() << "stoker did not finish";
+    GameRun game;
+    static_cast<test_support::StokerRun&>(game) = std::move(run);
+    game.killed = game.killed && !game.timedOut;
+    return game;
 }
 
 class TwoRunScenario : public ::testing::Test {
