@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 #include "app/WindowedRunner.h"
 
+#include "game/toolkit/RunState.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
                                                        : std::filesystem::path(options->dataDir));
     if (options->seed) engine::Random::InitState(*options->seed);
 
+    // What lasts a run starts at launch state; scene loads leave it alone from here to the exit.
+    game::ResetRunState();
     content::RegisterAll();
     content::ChooseInputMode(options->touch);
     engine::SceneManager::LoadSceneImmediate(0);
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
     auto summary = windowed ? app::RunWindowed(*options, screenshotOk) : app::RunHeadless(*options);
     engine::Application::RaiseQuit();
     engine::FrameLoop::Reset();
+    game::ResetRunState(); // no static listener outlives the scenes that added it
     engine::Audio::ShutdownDevice();
     engine::Window::Close();
     engine::PlayerPrefs::Close();

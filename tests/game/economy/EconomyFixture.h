@@ -13,15 +13,12 @@ namespace economy_tests {
 // A clean world with no wallets, no wallet listeners and an empty store.
 class EconomyFixture : public testing_support::SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        ResetStatics();
-    }
     void TearDown() override {
         SceneFixture::TearDown();
-        ResetStatics();
         engine::SceneManager::ClearBuildList();
     }
+    // Within a test: the wallets' instances and listeners forgotten, so the next wallet made
+    // claims the slot while the last one still lives.
     static void ResetStatics();
 
     // A wallet on its own object with the designer values set before its creation step.
