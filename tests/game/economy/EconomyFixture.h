@@ -3,6 +3,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/economy/BondsWallet.h"
 #include "game/economy/MoneyWallet.h"
+#include "tests/support/SceneAudio.h"
 #include "tests/support/SceneFixture.h"
 #include "engine/core/SceneManager.h"
 
@@ -35,19 +36,7 @@ protected:
     }
 
     // The scene's named sounds, with the two the economy plays.
-    static game::AudioManager* MakeAudio() {
-        engine::BuildScope scope;
-        auto* audio = engine::GameObject::Create("Audio")->AddComponent<game::AudioManager>();
-        for (const char* name : {"coins", "buy_item"}) {
-            game::Sound s;
-            s.name = name;
-            engine::SynthSettings synth;
-            synth.Length = 0.5f;
-            s.clip = engine::AudioClip::Synthesize(name, synth);
-            audio->sounds.push_back(s);
-        }
-        return audio;
-    }
+    static game::AudioManager* MakeAudio() { return testing_support::MakeAudio({"coins", "buy_item"}); }
     static bool Playing(const game::AudioManager* audio, const std::string& name) {
         for (auto& s : audio->sounds)
             if (s.name == name) return s.Source() && s.Source()->isPlaying();
