@@ -17,9 +17,9 @@ struct MutableStatic {
 //
 // A small reader of C++, not a compiler: it drops comments, literals and preprocessor lines,
 // follows braces to know whether it stands in a namespace, a class or a function, and reads each
-// declaration up to its name. What it does not understand it leaves out: a function-pointer
-// variable written with a parenthesised declarator, or a variable declared right after a class
-// body (`struct {...} x;`). The game's code uses neither; write those some other way.
+// declaration up to its name. What it does not understand it leaves out: a variable declared
+// right after a class body (`struct {...} x;`), or a static inside a lambda that stands in an
+// expression. The game's code uses neither; write those some other way.
 //
 // Out-of-class definitions (`int Foo::count = 0;`) are left out too: the declaration inside the
 // class is the one reported, so each static is named once, where a reader looks for it.
