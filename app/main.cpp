@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 #include "app/WindowedRunner.h"
 
+#include "game/toolkit/RunState.h"
 #include "content/Content.h"
 #include "content/ScriptCommands.h"
 #include "engine/audio/Audio.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
                                                        : std::filesystem::path(options->dataDir));
     if (options->seed) engine::Random::InitState(*options->seed);
 
+    // What lasts a run starts at launch state; scene loads leave it alone from here to the exit.
+    game::ResetRunState();
     content::RegisterAll();
     content::ChooseInputMode(options->touch);
     engine::SceneManager::LoadSceneImmediate(0);
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
                             : app::RunHeadless(*options, options->script.empty() ? nullptr : &script);
     engine::Application::RaiseQuit();
     engine::FrameLoop::Reset();
+    game::ResetRunState(); // no static listener outlives the scenes that added it
     engine::Audio::ShutdownDevice();
     engine::Window::Close();
     engine::PlayerPrefs::Close();

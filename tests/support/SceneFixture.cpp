@@ -1,5 +1,6 @@
 #include "tests/support/SceneFixture.h"
 
+#include "game/toolkit/RunState.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
@@ -16,6 +17,7 @@ void SceneFixture::SetUp() {
     engine::Application::ResetForTests();
     engine::Random::ClearQueued();
     engine::Random::InitState(1234);
+    game::ResetRunState();
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     static std::atomic<int> counter{0};
@@ -27,6 +29,7 @@ void SceneFixture::SetUp() {
 
 void SceneFixture::TearDown() {
     engine::FrameLoop::Reset();
+    game::ResetRunState();
     engine::PlayerPrefs::Close();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);

@@ -13,7 +13,8 @@
 namespace testing_support {
 
 // A clean world per test: no scenes, no routines, time at zero, input released, log cleared,
-// and a private preference store in a temporary folder. Step frames with a chosen delta.
+// what lasts a run back at launch state (game::ResetRunState, before and after each test), and a
+// private preference store in a temporary folder. Step frames with a chosen delta.
 class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override;

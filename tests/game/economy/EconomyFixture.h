@@ -3,6 +3,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/economy/BondsWallet.h"
 #include "game/economy/MoneyWallet.h"
+#include "tests/support/SceneAudio.h"
 #include "tests/support/SceneFixture.h"
 #include "engine/core/SceneManager.h"
 
@@ -13,15 +14,12 @@ namespace economy_tests {
 // A clean world with no wallets, no wallet listeners and an empty store.
 class EconomyFixture : public testing_support::SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        ResetStatics();
-    }
     void TearDown() override {
         SceneFixture::TearDown();
-        ResetStatics();
         engine::SceneManager::ClearBuildList();
     }
+    // Within a test: the wallets' instances and listeners forgotten, so the next wallet made
+    // claims the slot while the last one still lives.
     static void ResetStatics();
 
     // A wallet on its own object with the designer values set before its creation step.
@@ -38,19 +36,7 @@ protected:
     }
 
     // The scene's named sounds, with the two the economy plays.
-    static game::AudioManager* MakeAudio() {
-        engine::BuildScope scope;
-        auto* audio = engine::GameObject::Create("Audio")->AddComponent<game::AudioManager>();
-        for (const char* name : {"coins", "buy_item"}) {
-            game::Sound s;
-            s.name = name;
-            engine::SynthSettings synth;
-            synth.Length = 0.5f;
-            s.clip = engine::AudioClip::Synthesize(name, synth);
-            audio->sounds.push_back(s);
-        }
-        return audio;
-    }
+    static game::AudioManager* MakeAudio() { return testing_support::MakeAudio({"coins", "buy_item"}); }
     static bool Playing(const game::AudioManager* audio, const std::string& name) {
         for (auto& s : audio->sounds)
             if (s.name == name) return s.Source() && s.Source()->isPlaying();

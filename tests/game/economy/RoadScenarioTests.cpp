@@ -5,36 +5,24 @@
 // the balance text redraws.
 //
 // Walking is left out: the player is put where a walk would end (in short steps while carrying,
-// so the held bar follows), and the view is turned by writing the look angles the mouse would
-// have produced.
+// so the held bar follows).
 #include "game/presentation/AudioManager.h"
-#include "game/toolkit/GameInputManager.h"
 #include "game/interaction/PlayerCrosshair.h"
 #include "game/economy/MoneyWalletUI.h"
 #include "tests/game/economy/EconomyFixture.h"
+#include "tests/support/GameScenario.h"
 #include "game/interaction/GrabbableObject.h"
 #include "game/economy/MoneySack.h"
 #include "game/world/GoldBar.h"
-#include "game/player/ObjectGrabber.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerController.h"
 #include "game/economy/SellTrigger.h"
-#include "game/services/AnalyticsSdk.h"
-#include "game/presentation/SettingsManager.h"
 #include "game/economy/TradingTable.h"
 #include "game/journey/Locomotive.h"
 #include "game/journey/Seat.h"
-#include "content/Content.h"
 #include "content/EconomyContent.h"
 #include "engine/core/Find.h"
-#include "engine/core/MathUtil.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
 
-#include <cmath>
-#include <functional>
 #include <glm/geometric.hpp>
 
 namespace economy_tests {
@@ -42,84 +30,11 @@ namespace {
 
 using engine::KeyCode;
 using engine::ScriptedInput;
+using testing_support::Click;
+using testing_support::Key;
+using testing_support::WaitUntil;
 
-class RoadScenario : public EconomyFixture {
-protected:
-    void SetUp() override {
-        EconomyFixture::SetUp();
-        ResetGame();
-        content::RegisterAll();
-        ASSERT_TRUE(engine::SceneManager::LoadSceneImmediate("Game"));
-        {
-            engine::BuildScope scope;
-            Make("Input Mode")->AddComponent<game::GameInputManager>()->EnablePcModeKey = KeyCode::F1;
-        }
-        ScriptedInput::Tap(KeyCode::F1);
-        Frame();
-        ASSERT_TRUE(game::GameInputManager::IsPcInput());
-        player = game::Player::Instance();
-        ASSERT_NE(player, nullptr);
-        controller = player->PlayerController.Get();
-        grabber = controller->objectGrabber.Get();
-        ASSERT_NE(grabber, nullptr);
-        Step(0.5f); // settle on the ground
-    }
-    void TearDown() override {
-        EconomyFixture::TearDown();
-        ResetGame();
-    }
-    static void ResetGame() {
-        game::GameInputManager::ResetForTests();
-        game::SettingsManager::ResetForTests();
-        game::AnalyticsSdk::ResetForTests();
-        game::SellTrigger::ResetForTests();
-        engine::Physics::ResetSettings();
-    }
-
-    glm::vec3 Eye() const { return grabber->grabToPoint->position(); }
-    float EyeHeight() const { return Eye().y - controller->transform()->position().y; }
-
-    void StandAndLookAt(glm::vec3 foot, glm::vec3 at) {
-        controller->SetPosition(foot);
-        if (auto* body = controller->rb.Get()) body->SetVelocity(glm::vec3(0.0f));
-        LookAt(at);
-    }
-    // Positive pitch looks down.
-    void LookAt(glm::vec3 at) {
-        glm::vec3 d = at - Eye();
-        controller->xRotation =
-            std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg - player->transform()->eulerAngles().y;
-        controller->yRotation = -std::asin(d.y / glm::length(d)) * engine::Mathf::Rad2Deg;
-        Frames(4);
-    }
-    // Where to stand on ground at `groundY` so that the point `reach` ahead of the eye is `at`,
-    // coming from the direction `from` (horizontal).
-    glm::vec3 StandFor(glm::vec3 at, glm::vec3 from, float reach, float groundY) {
-        const float drop = groundY + EyeHeight() - at.y;
-        const float across = std::sqrt(std::max(reach * reach - drop * drop, 0.0f));
-        glm::vec3 d = glm::normalize(glm::vec3(from.x, 0.0f, from.z));
-        return {at.x + d.x * across, groundY, at.z + d.z * across};
-    }
-    bool WaitUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-    void Click() {
-        ScriptedInput::TapMouseButton(0);
-        Frames(2);
-    }
-    void Key(KeyCode key) {
-        ScriptedInput::Tap(key);
-        Frames(2);
-    }
-
-    game::Player* player = nullptr;
-    game::PlayerController* controller = nullptr;
-    game::ObjectGrabber* grabber = nullptr;
-};
+class RoadScenario : public testing_support::GameScenario<EconomyFixture> {};
 
 TEST_F(RoadScenario, AGoldBarCarriedByTrainIsSoldAndItsSackPaysIntoTheStoredBalance) {
     game::Locomotive* train = game::Locomotive::Instance();

@@ -16,7 +16,6 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -35,9 +34,6 @@ class SellingTest : public EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
-        game::SellTrigger::ResetForTests();
-        game::AnalyticsSdk::ResetForTests();
-        engine::Physics::ResetSettings();
         engine::Templates::Register(kSackTemplate, [](GameObject& root) {
             auto* sack = root.AddComponent<game::MoneySack>();
             auto* label = GameObject::Create("Label", root.transform())->AddComponent<engine::TextMeshPro>();
@@ -48,12 +44,6 @@ protected:
         table = MakeTable({10.0f, 0.0f, 0.0f});
         zone = MakeZone({0.0f, 0.0f, 0.0f}, table);
     }
-    void TearDown() override {
-        EconomyFixture::TearDown();
-        game::SellTrigger::ResetForTests();
-        engine::Physics::ResetSettings();
-    }
-
     game::TradingTable* MakeTable(glm::vec3 at) {
         engine::BuildScope scope;
         GameObject* go = Make("Table");

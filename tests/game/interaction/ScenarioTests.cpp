@@ -4,14 +4,13 @@
 #include "game/interaction/InteractionPossibilityProvider.h"
 #include "game/interaction/Interactive.h"
 #include "game/player/Player.h"
+#include "tests/support/ScenarioInput.h"
 #include "tests/support/SceneFixture.h"
-#include "game/presentation/SettingsManager.h"
 #include "content/Content.h"
 #include "content/InteractionContent.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/physics/Physics.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +23,8 @@ class GameSceneInteraction : public testing_support::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        ResetStatics();
         content::RegisterAll();
         ASSERT_TRUE(engine::SceneManager::LoadSceneImmediate("Game"));
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        ResetStatics();
-    }
-    static void ResetStatics() {
-        game::GameInputManager::ResetForTests();
-        game::SettingsManager::ResetForTests();
-        engine::Physics::ResetSettings();
     }
 
     content::InteractionCounter* Counter(const std::string& objectName) {
@@ -47,11 +36,8 @@ protected:
 
 TEST_F(GameSceneInteraction, PointingAtTheCrateAndPressingEOnceCountsOne) {
     // Keyboard and mouse, switched on by the mode key as a player does.
-    {
-        engine::BuildScope scope;
-        Make("Input Mode")->AddComponent<game::GameInputManager>()->EnablePcModeKey = KeyCode::F1;
-    }
-    ScriptedInput::Tap(KeyCode::F1);
+    testing_support::AddInputModeManager(Make("Input Mode"));
+    ScriptedInput::Tap(testing_support::kDesktopModeKey);
     Step(0.5f); // settle on the ground
     ASSERT_TRUE(game::GameInputManager::IsPcInput());
 

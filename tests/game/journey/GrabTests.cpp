@@ -1,8 +1,8 @@
 // The hands and the grabbable objects: grab, drag, release, ready to weld, weld onto the
 // locomotive, unweld, hubs welded and unwelded together, and objects that go away while held.
+#include "engine/core/Log.h"
 #include "game/world/GoldBar.h"
 #include "tests/game/journey/TrainFixture.h"
-#include "engine/core/Log.h"
 
 #include <glm/geometric.hpp>
 
@@ -380,7 +380,8 @@ TEST_F(GrabTest, PauseHoldsTheCurrentTrackAndThePlayingEffectsOnly) {
         manager->sounds = audio->sounds;
         for (auto& s : manager->sounds)
             s.source.Reset();
-        manager->music = {Named<game::Music>("theme", 2.0f), Named<game::Music>("night", 2.0f)};
+        manager->music = {testing_support::NamedAudio<game::Music>("theme", 2.0f),
+                          testing_support::NamedAudio<game::Music>("night", 2.0f)};
         audio = manager;
     }
     auto trackPlaying = [&](std::size_t i) { return audio->music[i].Source()->isPlaying(); };

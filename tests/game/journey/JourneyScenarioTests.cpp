@@ -2,23 +2,16 @@
 // valuable carried by train. The player grabs the gold bar, presses it against the train and
 // welds it, carries a lump of coal into the firebox, takes the driver's stand, drives 40 m,
 // steps off while the train still rolls and rides along; the bar is still welded, 40 m on.
-//
-// Walking is left out: the player is put where a walk would end, and the view is turned by
-// writing the look angles the mouse would have produced.
-#include "game/toolkit/GameInputManager.h"
 #include "game/world/Coal.h"
 #include "game/world/GoldBar.h"
 #include "game/journey/CabinControlPanel.h"
 #include "tests/game/journey/TrainFixture.h"
-#include "content/Content.h"
+#include "tests/support/GameScenario.h"
 #include "content/TrainContent.h"
 #include "engine/core/Find.h"
-#include "engine/core/MathUtil.h"
-#include "engine/core/SceneManager.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <glm/geometric.hpp>
 
 namespace train_tests {
@@ -26,68 +19,11 @@ namespace {
 
 using engine::KeyCode;
 using engine::ScriptedInput;
+using testing_support::Click;
+using testing_support::Key;
+using testing_support::WaitUntil;
 
-class JourneyScenario : public TrainFixture {
-protected:
-    void SetUp() override {
-        TrainFixture::SetUp();
-        content::RegisterAll();
-        ASSERT_TRUE(engine::SceneManager::LoadSceneImmediate("Game"));
-        auto* modes = Make("Input Mode");
-        {
-            engine::BuildScope scope;
-            modes->AddComponent<game::GameInputManager>()->EnablePcModeKey = KeyCode::F1;
-        }
-        ScriptedInput::Tap(KeyCode::F1);
-        Frame();
-        ASSERT_TRUE(game::GameInputManager::IsPcInput());
-        player = game::Player::Instance();
-        ASSERT_NE(player, nullptr);
-        controller = player->PlayerController.Get();
-        grabber = controller->objectGrabber.Get();
-        ASSERT_NE(grabber, nullptr);
-        Step(0.5f); // settle on the ground
-    }
-
-    glm::vec3 Eye() const { return grabber->grabToPoint->position(); }
-
-    // Puts the player's feet at `foot` and turns the view toward `at`, as walking and moving the
-    // mouse would; positive pitch looks down.
-    void StandAndLookAt(glm::vec3 foot, glm::vec3 at) {
-        controller->SetPosition(foot);
-        if (auto* body = controller->rb.Get()) body->SetVelocity(glm::vec3(0.0f));
-        LookAt(at);
-    }
-    void LookAt(glm::vec3 at) {
-        glm::vec3 d = at - Eye();
-        float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg - player->transform()->eulerAngles().y;
-        float pitch = -std::asin(d.y / glm::length(d)) * engine::Mathf::Rad2Deg;
-        controller->xRotation = yaw;
-        controller->yRotation = pitch;
-        Frames(4);
-    }
-
-    bool WaitUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-
-    void Click() {
-        ScriptedInput::TapMouseButton(0);
-        Frames(2);
-    }
-    void Key(KeyCode key) {
-        ScriptedInput::Tap(key);
-        Frames(2);
-    }
-
-    game::Player* player = nullptr;
-    game::PlayerController* controller = nullptr;
-    game::ObjectGrabber* grabber = nullptr;
-};
+class JourneyScenario : public testing_support::GameScenario<TrainFixture> {};
 
 TEST_F(JourneyScenario, GrabWeldFuelSitDriveLeaveAndTheBarRidesAlong) {
     game::Locomotive* train = game::Locomotive::Instance();

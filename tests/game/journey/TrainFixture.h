@@ -10,6 +10,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerVisualsRotator.h"
+#include "tests/support/PlayerBody.h"
+#include "tests/support/SceneAudio.h"
 #include "tests/support/SceneFixture.h"
 #include "game/services/AnalyticsSdk.h"
 #include "game/journey/FuelTank.h"
@@ -45,13 +47,10 @@ struct Train {
     engine::BoxCollider* deck = nullptr;
 };
 
-// A player that can be seated: body, capsule, controller, the Player component, and the locator
-// with a model rotator.
-struct SeatablePlayer {
-    engine::GameObject* root = nullptr;
+// A player that can be seated: the shared player body tagged "Player", with the Player component
+// and the locator with a model rotator.
+struct SeatablePlayer : testing_support::PlayerBody {
     game::Player* player = nullptr;
-    game::PlayerController* controller = nullptr;
-    engine::CapsuleCollider* capsule = nullptr;
     game::PlayerVisualsRotator* rotator = nullptr;
 };
 
@@ -66,20 +65,6 @@ struct Hands {
 
 class TrainFixture : public testing_support::SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        ResetStatics();
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        ResetStatics();
-    }
-    static void ResetStatics() {
-        game::GameInputManager::ResetForTests();
-        game::AnalyticsSdk::ResetForTests();
-        engine::Physics::ResetSettings();
-    }
-
     // One physics step per frame keeps distances exact.
     static constexpr float kStep = 0.02f;
     void Run(float seconds) { Step(seconds, kStep); }
@@ -123,31 +108,19 @@ protected:
     }
 
     SeatablePlayer MakeSeatablePlayer(glm::vec3 foot) {
-        SeatablePlayer p;
-        engine::BuildScope scope;
-        p.root = Make("Player");
-        p.root->SetTag("Player");
-        p.root->SetLayer(Layer("Player"));
-        p.root->transform()->SetPosition(foot);
-        auto* rb = p.root->AddComponent<engine::Rigidbody>();
-        rb->SetMass(70.0f);
-        rb->SetFreezeRotation(true);
-        p.capsule = p.root->AddComponent<engine::CapsuleCollider>();
-        p.capsule->SetCenter({0.0f, 0.9f, 0.0f});
-        p.capsule->SetRadius(0.35f);
-        p.capsule->SetHeight(1.8f);
-        p.controller = p.root->AddComponent<game::PlayerController>();
-        p.controller->groundLayerMask = engine::LayerMask::GetMask("Ground", "Train");
-        p.controller->gravityScale = 1.0f;
-        p.player = p.root->AddComponent<game::Player>();
-        p.player->PlayerController = p.controller;
-        auto* model = Make("Model", p.root->transform());
-        p.rotator = model->AddComponent<game::PlayerVisualsRotator>();
-        p.rotator->visuals = model->transform();
-        p.rotator->playerController = p.controller;
-        auto* data = p.root->AddComponent<game::PlayerData>();
-        data->playerVisualsRotator = p.rotator;
-        return p;
+        return testing_support::MakePlayerBody<SeatablePlayer>(foot, [&](SeatablePlayer& p) {
+            p.root->SetTag("Player");
+            p.controller->groundLayerMask = engine::LayerMask::GetMask("Ground", "Train");
+            p.controller->gravityScale = 1.0f;
+            p.player = p.root->AddComponent<game::Player>();
+            p.player->PlayerController = p.controller;
+            auto* model = Make("Model", p.root->transform());
+            p.rotator = model->AddComponent<game::PlayerVisualsRotator>();
+            p.rotator->visuals = model->transform();
+            p.rotator->playerController = p.controller;
+            auto* data = p.root->AddComponent<game::PlayerData>();
+            data->playerVisualsRotator = p.rotator;
+        });
     }
 
     // The touch-button set the hands and the locomotive switch; every button starts hidden.
@@ -168,22 +141,9 @@ protected:
         return set;
     }
 
-    // A named effect or track with a tone of its own, `seconds` long.
-    template <class Entry> static Entry Named(const char* name, float seconds = 0.5f) {
-        Entry entry;
-        entry.name = name;
-        engine::SynthSettings synth;
-        synth.Length = seconds;
-        entry.clip = engine::AudioClip::Synthesize(name, synth);
-        return entry;
-    }
-
-    game::AudioManager* MakeAudio() {
-        engine::BuildScope scope;
-        auto* audio = Make("Audio")->AddComponent<game::AudioManager>();
-        for (const char* name : {"weld", "unweld", "grab_item"})
-            audio->sounds.push_back(Named<game::Sound>(name));
-        return audio;
+    // The scene's named sounds, with the three the hands play.
+    static game::AudioManager* MakeAudio() {
+        return testing_support::MakeAudio({"weld", "unweld", "grab_item"});
     }
 
     Hands MakeHands(glm::vec3 eye) {

@@ -31,8 +31,7 @@ protected:
     void MakeDesktopCursor() {
         auto* go = Make("Input Mode And Cursor");
         engine::BuildScope scope;
-        auto* input = go->AddComponent<game::GameInputManager>();
-        input->EnablePcModeKey = KeyCode::F1;
+        testing_support::AddInputModeManager(go);
         auto* locked = go->AddComponent<game::CursorLocked>();
         auto* visible = go->AddComponent<game::CursorVisible>();
         auto* modes = go->AddComponent<game::InputModesGlobalBehaviour>();
@@ -40,11 +39,7 @@ protected:
         modes->cursorVisible = visible;
     }
 
-    void SwitchToDesktop() {
-        ScriptedInput::Tap(KeyCode::F1);
-        Frame();
-        ASSERT_TRUE(game::GameInputManager::IsPcInput());
-    }
+    void SwitchToDesktop() { ASSERT_TRUE(testing_support::PressDesktopModeKey()); }
 
     void MakeUi() {
         auto* ui = Make("UI")->AddComponent<game::UIManager>();

@@ -1,6 +1,7 @@
 // Walking, sprinting, jumping with coyote time, riding a moving body, the look, the time-of-day
 // speed bonus and the frictionless capsule near obstacles.
 #include "tests/game/player/PlayerFixture.h"
+#include "game/presentation/SettingsManager.h"
 #include "game/journey/TimeManager.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Resources.h"

@@ -3,7 +3,6 @@
 // whenever the tank runs low. Throughout: never more than six sections, the objects alive stay
 // bounded (nothing piles up outside the live land), and what a removed section held (its loot,
 // lying items, avoid areas and navigation) is gone.
-#include "game/toolkit/GameInputManager.h"
 #include "game/items/WorldItemObject.h"
 #include "game/world/GlobalDecorationsSpawnAvoidAreasRegistry.h"
 #include "game/world/LevelGenerator.h"
@@ -15,6 +14,7 @@
 #include "game/journey/Locomotive.h"
 #include "game/journey/Seat.h"
 #include "tests/game/world/WorldFixture.h"
+#include "tests/support/ScenarioInput.h"
 #include "content/Content.h"
 #include "content/LevelContent.h"
 #include "engine/core/Find.h"
@@ -48,21 +48,13 @@ class LandScenario : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        game::GameInputManager::ResetForTests();
         content::RegisterAll();
         ASSERT_TRUE(engine::SceneManager::LoadSceneImmediate("Game"));
-        {
-            engine::BuildScope scope;
-            Make("Input Mode")->AddComponent<game::GameInputManager>()->EnablePcModeKey = KeyCode::F1;
-        }
-        ScriptedInput::Tap(KeyCode::F1);
-        Frame();
-        ASSERT_TRUE(game::GameInputManager::IsPcInput());
+        ASSERT_TRUE(testing_support::SwitchToDesktopInput());
     }
     void TearDown() override {
         ScriptedInput::Release(KeyCode::W);
         WorldFixture::TearDown();
-        game::GameInputManager::ResetForTests();
     }
 
     // What a section holds that must not outlive it.

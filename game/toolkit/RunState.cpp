@@ -1,0 +1,161 @@
+#include "game/toolkit/RunState.h"
+
+#include "engine/physics/Physics.h"
+#include "game/economy/BondsWallet.h"
+#include "game/economy/MoneyWallet.h"
+#include "game/economy/SellTrigger.h"
+#include "game/items/ItemConfigLocator.h"
+#include "game/journey/Locomotive.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/presentation/SettingsManager.h"
+#include "game/services/AnalyticsSdk.h"
+#include "game/toolkit/CheatingManger.h"
+#include "game/toolkit/GameInputManager.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace game {
+namespace {
+
+// The resets that class templates add for their own statics, one per instantiation in use.
+std::vector<void (*)()>& TemplateResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+void RunTemplateResets() {
+    for (auto reset : TemplateResets())
+        reset();
+}
+
+void ForgetCheating() {
+    CheatingManger::SetCheatingEnabled(false);
+}
+
+void ForgetLocomotiveListeners() {
+    Locomotive::OnStartControlEvent.RemoveAllListeners();
+    Locomotive::OnStopControlEvent.RemoveAllListeners();
+}
+
+void ForgetWallets() {
+    MoneyWallet::ResetForTests();
+    BondsWallet::ResetForTests();
+}
+
+void ForgetPlayerBonuses() {
+    PlayerController::ResetMoveSpeedMultiplierConfig();
+    PlayerHealth::AutoReviveConfig = {};
+}
+
+constexpr RunStatic Reset(std::string_view file, std::string_view name, void (*reset)()) {
+    return {file, name, {}, reset};
+}
+constexpr RunStatic Kept(std::string_view file, std::string_view name, std::string_view because) {
+    return {file, name, because, nullptr};
+}
+
+// An Instance slot or a locator field: it reads none once its object is gone, and every object
+// is gone whenever the reset runs (before the first scene, after the last, between tests).
+constexpr std::string_view kWeakHandle = "a weak handle: reads none once its object is gone";
+
+// Each static in the order of the game's subsystems, with the call that puts it back.
+constexpr RunStatic kRunStatics[] = {
+    // Foundation toolkit
+    Reset("game/toolkit/GameInputManager.h", "OnInputUpdatedEvent", &GameInputManager::ResetForTests),
+    Reset("game/toolkit/GameInputManager.h", "instance_", &GameInputManager::ResetForTests),
+    Reset("game/toolkit/GameInputManager.h", "_pcInputDetected", &GameInputManager::ResetForTests),
+    Reset("game/toolkit/CheatingManger.h", "_cheatingEnabled", &ForgetCheating),
+    Reset("game/toolkit/StaticObjectsRegistry.h", "OnRegistryUpdatedEvent", &RunTemplateResets),
+    Reset("game/toolkit/StaticObjectsRegistry.h", "_objectsList", &RunTemplateResets),
+    Kept("game/toolkit/RunState.cpp", "resets", "names the templates' reset functions, not state of a run"),
+    Kept("game/toolkit/InputModesGlobalBehaviour.h", "_instance", kWeakHandle),
+    Kept("game/toolkit/CursorLocked.h", "instance_", kWeakHandle),
+    Kept("game/toolkit/CursorVisible.h", "instance_", kWeakHandle),
+    Kept("game/toolkit/DevHelper.h", "instance_", kWeakHandle),
+    Kept("game/toolkit/NonStaticFunctions.h", "instance_", kWeakHandle),
+    // Interaction
+    Kept("game/interaction/PlayerCrosshair.h", "instance_", kWeakHandle),
+    Kept("game/interaction/MouseData.h", "instance_", kWeakHandle),
+    Kept("game/interaction/SingleClickInteractionHandler.h", "instance_", kWeakHandle),
+    Kept("game/interaction/MultipleClicksInteractionHandler.h", "instance_", kWeakHandle),
+    Kept("game/interaction/HoldToInteractionHandler.h", "instance_", kWeakHandle),
+    Kept("game/interaction/HoldBeforeInteractionHandler.h", "instance_", kWeakHandle),
+    // Items
+    Reset("game/items/ItemConfigLocator.cpp", "t", &ItemConfigLocator::ResetForTests),
+    // Player
+    Reset("game/player/PlayerController.h", "MoveSpeedMultiplierConfig", &ForgetPlayerBonuses),
+    Reset("game/player/PlayerHealth.h", "AutoReviveConfig", &ForgetPlayerBonuses),
+    Kept("game/player/Player.h", "instance_", kWeakHandle),
+    Kept("game/player/PlayerData.h", "instance_", kWeakHandle),
+    Kept("game/player/PlayerData.h", "playerTransform_", kWeakHandle),
+    Kept("game/player/PlayerData.h", "handObject_", kWeakHandle),
+    Kept("game/player/PlayerData.h", "playerCollider_", kWeakHandle),
+    Kept("game/player/PlayerData.h", "playerCamera_", kWeakHandle),
+    Kept("game/player/PlayerData.h", "playerVisualsRotator_", kWeakHandle),
+    Kept("game/player/PlayerData.h", "inventoryPresenter_", kWeakHandle),
+    // World generation
+    Kept("game/world/LevelGenerator.h", "instance_", kWeakHandle),
+    // Journey
+    Reset("game/journey/Locomotive.h", "OnStartControlEvent", &ForgetLocomotiveListeners),
+    Reset("game/journey/Locomotive.h", "OnStopControlEvent", &ForgetLocomotiveListeners),
+    Kept("game/journey/Locomotive.h", "instance_", kWeakHandle),
+    Kept("game/journey/TimeManager.h", "instance_", kWeakHandle),
+    // Economy
+    // One set per wallet type (money, bonds): the template's statics.
+    Reset("game/economy/AppLifetimeWallet.h", "OnBalanceUpdatedEvent", &ForgetWallets),
+    Reset("game/economy/AppLifetimeWallet.h", "instance_", &ForgetWallets),
+    Reset("game/economy/SellTrigger.h", "_costMultiplier", &SellTrigger::ResetForTests),
+    Reset("game/economy/SellTrigger.h", "sold_", &SellTrigger::ResetForTests),
+    Kept("game/economy/PlayerStatsManager.h", "instance_", kWeakHandle),
+    // Presentation
+    Reset("game/presentation/SettingsManager.h", "OnSettingsChangedEvent", &SettingsManager::ResetForTests),
+    Reset("game/presentation/SettingsManager.h", "OnSettingsLoadedEvent", &SettingsManager::ResetForTests),
+    Reset("game/presentation/SettingsManager.h", "_initialized", &SettingsManager::ResetForTests),
+    Reset("game/presentation/SettingsManager.h", "_sensitivity", &SettingsManager::ResetForTests),
+    Reset("game/presentation/SettingsManager.h", "_volume", &SettingsManager::ResetForTests),
+    Reset("game/presentation/SettingsManager.h", "_graphicsProfileID", &SettingsManager::ResetForTests),
+    Kept("game/presentation/UIManager.h", "instance_", kWeakHandle),
+    Kept("game/presentation/MobileControl.h", "instance_", kWeakHandle),
+    Kept("game/presentation/AudioManager.h", "instance_", kWeakHandle),
+    Kept("game/presentation/CameraModeManager.h", "instance_", kWeakHandle),
+    // Services
+    Reset("game/services/AnalyticsSdk.h", "sent_", &AnalyticsSdk::ResetForTests),
+    Kept("game/services/AnalyticsManager.h", "instance_", kWeakHandle),
+    // Content
+    Kept("content/ScriptCommands.cpp", "entries",
+         "the script commands, values, states and reports content registers; the same every run"),
+    Kept("content/ScriptCommands.cpp", "done", "the built-in script commands, registered once"),
+    Kept("content/ScriptCommands.cpp", "running",
+         "the script runner of the command running now; set only while it runs"),
+    Kept("content/PlayerTemplate.cpp", "frictionMat",
+         "a weak handle to a physics material, made again once gone"),
+    Kept("content/PlayerTemplate.cpp", "noFrictionMat",
+         "a weak handle to a physics material, made again once gone"),
+};
+
+} // namespace
+
+void ResetRunState() {
+    // Several statics share one reset; each runs once, in the order of the list.
+    std::vector<void (*)()> ran;
+    for (const RunStatic& s : kRunStatics) {
+        if (!s.reset || std::find(ran.begin(), ran.end(), s.reset) != ran.end()) continue;
+        s.reset();
+        ran.push_back(s.reset);
+    }
+    // The engine's settings a run may change: gravity, trigger queries and the layer matrix.
+    engine::Physics::ResetSettings();
+}
+
+std::span<const RunStatic> RunStatics() {
+    return kRunStatics;
+}
+
+bool ResetWithRunState(void (*reset)()) {
+    TemplateResets().push_back(reset);
+    return true;
+}
+
+} // namespace game
