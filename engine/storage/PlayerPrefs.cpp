@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -50,6 +52,11 @@ struct Store {
     Cache cache;
     std::filesystem::path dir;
     bool openAttempted = false;
+    // Frames: depth of BeginFrame calls; the transaction is begun at the frame's first write.
+    int frameDepth = 0;
+    bool inTransaction = false;
+    std::vector<std::pair<int, std::function<void()>>> writers;
+    int nextWriterId = 1;
 };
 
 Store& State() {
@@ -92,7 +99,13 @@ bool StepWrite(sqlite3* db, sqlite3_stmt* stmt, std::string_view what, std::stri
     return rc == SQLITE_DONE;
 }
 
+bool Exec(sqlite3* db, const char* sql, std::string_view what);
+bool LoadCache(sqlite3* db, Cache& cache);
+void CommitLocked(Store& s);
+
 void CloseLocked(Store& s) {
+    if (s.db && getpid() == s.owner) CommitLocked(s);
+    s.inTransaction = false;
     if (s.db && getpid() != s.owner) {
         // A forked child holds a copy of its parent's connection, without the parent's file locks:
         // closing it here could checkpoint and delete the -wal file under the parent. Drop it unused.
@@ -123,6 +136,26 @@ bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** stmt) {
         return false;
     }
     return true;
+}
+
+// Inside a frame the first write begins the frame's transaction; outside, each statement commits
+// on its own. False (logged) when the transaction cannot begin: the write is then skipped.
+bool EnsureTransaction(Store& s) {
+    if (s.frameDepth == 0 || s.inTransaction) return true;
+    if (!Exec(s.db, "BEGIN", "beginning the frame's transaction")) return false;
+    s.inTransaction = true;
+    return true;
+}
+
+void CommitLocked(Store& s) {
+    if (!s.inTransaction || !s.db) return;
+    s.inTransaction = false;
+    if (Exec(s.db, "COMMIT", "committing the frame's values")) return;
+    // The frame's values are lost together, never one without the others; the mirror is read
+    // back so it shows what the file holds.
+    Exec(s.db, "ROLLBACK", "rolling the frame back");
+    s.cache.clear();
+    LoadCache(s.db, s.cache);
 }
 
 bool LoadCache(sqlite3* db, Cache& cache) {
@@ -256,6 +289,7 @@ template <class Bind> void SetValue(std::string_view key, Kind kind, Value value
         LogNotOpen("set '" + std::string(key) + "'");
         return;
     }
+    if (!EnsureTransaction(s)) return;
     if (!BindText(s.upsert, 1, key) || sqlite3_bind_int(s.upsert, 2, kind) != SQLITE_OK ||
         !bindValue(s.upsert)) {
         LogSqlError("binding the value of '" + std::string(key) + "'", s.db);
@@ -263,7 +297,8 @@ template <class Bind> void SetValue(std::string_view key, Kind kind, Value value
         return;
     }
     if (!StepWrite(s.db, s.upsert, "setting", key)) return;
-    // Mirrored only after the commit, so the cache never shows a value the file does not hold.
+    // Mirrored only after the write took (outside a frame: committed), so the cache never shows a
+    // value the file does not hold; a frame whose commit fails reads the file back.
     auto it = s.cache.find(key);
     if (it != s.cache.end())
         it->second = std::move(value);
@@ -330,6 +365,11 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    // SQLite would keep NaN as NULL, which reads back as 0: refused rather than changed.
+    if (std::isnan(value)) {
+        Log::Error("PlayerPrefs: '" + std::string(key) + "' set to a float that is not a number; ignored");
+        return;
+    }
     // float to double is exact, and so is the way back for every value that started as a float.
     SetValue(key, KindFloat, value, [value](sqlite3_stmt* st) {
         return sqlite3_bind_double(st, 3, static_cast<double>(value)) == SQLITE_OK;
@@ -361,6 +401,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
         LogNotOpen("delete '" + std::string(key) + "'");
         return;
     }
+    if (!EnsureTransaction(s)) return;
     if (!BindText(s.remove, 1, key)) {
         LogSqlError("binding the key '" + std::string(key) + "'", s.db);
         sqlite3_clear_bindings(s.remove);
@@ -377,7 +418,81 @@ void PlayerPrefs::DeleteAll() {
         LogNotOpen("delete all");
         return;
     }
+    if (!EnsureTransaction(s)) return;
     if (StepWrite(s.db, s.removeAll, "deleting all preferences")) s.cache.clear();
+}
+
+void PlayerPrefs::BeginFrame() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    ++s.frameDepth;
+}
+
+namespace {
+
+// Copies the writers out first: a writer's sets take the store's lock.
+void RunCommitWriters() {
+    auto& s = State();
+    std::vector<int> ids;
+    {
+        std::lock_guard lock(s.mutex);
+        for (auto& [id, writer] : s.writers)
+            ids.push_back(id);
+    }
+    for (int id : ids) {
+        std::function<void()> writer;
+        {
+            std::lock_guard lock(s.mutex);
+            for (auto& [wid, w] : s.writers)
+                if (wid == id) writer = w;
+        }
+        if (writer) writer();
+    }
+}
+
+} // namespace
+
+void PlayerPrefs::EndFrame() {
+    auto& s = State();
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.frameDepth == 0) return;
+        if (s.frameDepth > 1) {
+            --s.frameDepth;
+            return;
+        }
+    }
+    RunCommitWriters();
+    std::lock_guard lock(s.mutex);
+    CommitLocked(s);
+    s.frameDepth = 0;
+}
+
+void PlayerPrefs::Commit() {
+    RunCommitWriters();
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    CommitLocked(s);
+}
+
+bool PlayerPrefs::InFrame() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.frameDepth > 0;
+}
+
+int PlayerPrefs::AddCommitWriter(std::function<void()> writer) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    const int id = s.nextWriterId++;
+    s.writers.emplace_back(id, std::move(writer));
+    return id;
+}
+
+void PlayerPrefs::RemoveCommitWriter(int id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.writers, [id](const auto& entry) { return entry.first == id; });
 }
 
 } // namespace engine

@@ -1,14 +1,25 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 // The preference store: integers, floats and texts by key, kept in an SQLite file
-// (<data dir>/prefs.sqlite3). Every set is its own committed transaction, so once a set returns the
-// value survives the process being killed; Save() exists only for callers that expect to flush.
+// (<data dir>/prefs.sqlite3).
+//
+// Frames: between BeginFrame and EndFrame every set, delete and record write joins one
+// transaction, committed at EndFrame (the frame loop brackets each frame so), so a kill loses at
+// most the frame it lands in and never keeps one value of a frame without the others. Commit
+// commits what the frame has so far at once (quit, pause). A set outside any frame is its own
+// committed transaction: once it returns, the value survives the process being killed. Save()
+// exists only for callers that expect to flush.
+//
+// Records kept in memory (the inventory, the world items) are not written at every change but
+// by a commit writer: just before each frame commit the writers run, and what they set joins that
+// commit.
 //
 // A key holds one type at a time: setting it with another type replaces it, and reading it as a
 // type it does not hold gives the default. Storage errors are logged and the call returns the
@@ -48,10 +59,34 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, const std::string& defaultValue = "");
 
+    // ---- Frames ----
+    // Frames nest: only the outermost EndFrame commits. Reads see the frame's sets at once.
+    static void BeginFrame();
+    // Runs the commit writers, then commits the frame's transaction.
+    static void EndFrame();
+    // Runs the commit writers and commits what the frame has set so far; the frame goes on.
+    // Outside a frame the writers run and their sets commit one by one.
+    static void Commit();
+    static bool InFrame();
+    // Brackets a frame for a scope (quit, pause and teardown outside the frame loop).
+    class FrameScope {
+    public:
+        FrameScope() { BeginFrame(); }
+        ~FrameScope() { EndFrame(); }
+        FrameScope(const FrameScope&) = delete;
+        FrameScope& operator=(const FrameScope&) = delete;
+    };
+
+    // A writer runs on the main thread before every frame commit, in the order added; it may set
+    // and delete keys (they join the commit) but must not add or remove writers. Returns an id
+    // for RemoveCommitWriter (never 0).
+    static int AddCommitWriter(std::function<void()> writer);
+    static void RemoveCommitWriter(int id);
+
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Every set is already committed: nothing to do.
+    // Outside a frame every set is already committed; inside one the frame's end commits.
     static void Save() {}
 };
 

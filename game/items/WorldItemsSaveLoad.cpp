@@ -34,8 +34,17 @@ std::string WorldItemsSaveLoad::SaveData(bool includeDying) const {
         return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
     });
     engine::Json records = engine::Json::array();
-    for (const WorldItemObject* item : stored)
+    for (const WorldItemObject* item : stored) {
+        // Written, it would be refused at the next start and the item lost there: left out now,
+        // with a line saying so, the rest of the record stays readable.
+        if (!item->HasFinitePose()) {
+            engine::Log::Error("World item '" + item->gameObject()->name +
+                                   "' has a position or rotation that is not a number; not stored",
+                               item);
+            continue;
+        }
         records.push_back(item->GetSaveData());
+    }
     return engine::ToStructuredJson(records);
 }
 
@@ -53,6 +62,7 @@ void WorldItemsSaveLoad::Store() {
         return;
     }
     engine::PlayerPrefs::SetString(saveKey, SaveData(IsDestroyRequested()));
+    _writtenAt = changes_;
 }
 
 int WorldItemsSaveLoad::Restore() {
@@ -66,6 +76,7 @@ int WorldItemsSaveLoad::Restore() {
                                (error.empty() ? std::string() : " (" + error + ")") + "; nothing restored",
                            this);
         StoredRecordBackup::Keep(saveKey, text);
+        _writtenAt = changes_; // kept aside; replaced at the next change
         return 0;
     }
     int made = 0;
@@ -85,11 +96,31 @@ int WorldItemsSaveLoad::Restore() {
         complete = false;
     }
     if (!complete) StoredRecordBackup::Keep(saveKey, text);
+    // What was just made is what the record says (its unreadable entries are kept aside): the
+    // record is written again at the next change, not for the restore itself.
+    _writtenAt = changes_;
     return made;
+}
+
+void WorldItemsSaveLoad::Awake() {
+    _commitWriter = engine::PlayerPrefs::AddCommitWriter([this] {
+        if (_restored && IsDirty()) Store();
+    });
 }
 
 void WorldItemsSaveLoad::Start() {
     Restore();
+}
+
+void WorldItemsSaveLoad::LateUpdate() {
+    for (auto& entry : StaticObjectsRegistry<WorldItemObject>::GetObjectsList())
+        if (WorldItemObject* item = entry.Get())
+            if (IsStored(item, false) && item->CameToRest()) NoteChange();
+}
+
+void WorldItemsSaveLoad::OnDestroy() {
+    if (_commitWriter) engine::PlayerPrefs::RemoveCommitWriter(_commitWriter);
+    _commitWriter = 0;
 }
 
 void WorldItemsSaveLoad::OnApplicationQuit() {

@@ -11,8 +11,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <random>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +191,126 @@ TEST_F(PlayerPrefsTest, ValueSetBeforeSigkillSurvives) {
     EXPECT_EQ(PlayerPrefs::GetFloat("speed"), 12.25f);
     EXPECT_GE(PlayerPrefs::GetInt("counter"), kReported);
     EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
+}
+
+// What another connection (the next run, after a kill) would find in the file: the committed rows.
+std::map<std::string, std::string> CommittedRows(const fs::path& dir) {
+    std::map<std::string, std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((dir / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, CAST(value AS TEXT) FROM prefs", -1, &stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                rows[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+std::string IntegrityCheck(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                result += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// A frame's sets, deletes and commit writers reach the file together at the frame's end (or at
+// a Commit inside it); this process reads them at once all the same.
+TEST_F(PlayerPrefsTest, AFrameIsOneCommitAtItsEnd) {
+    PlayerPrefs::SetInt("gone", 1);
+    int writes = 0;
+    const int writer = PlayerPrefs::AddCommitWriter([&] {
+        ++writes;
+        PlayerPrefs::SetString("record", "written at commit " + std::to_string(writes));
+    });
+
+    PlayerPrefs::BeginFrame();
+    PlayerPrefs::SetInt("money", 10);
+    PlayerPrefs::SetString("items", "sack");
+    PlayerPrefs::DeleteKey("gone");
+    EXPECT_EQ(PlayerPrefs::GetInt("money"), 10);
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(CommittedRows(dir), (std::map<std::string, std::string>{{"gone", "1"}}));
+    {
+        PlayerPrefs::FrameScope nested; // a nested frame does not commit at its end
+        PlayerPrefs::SetInt("money", 11);
+    }
+    EXPECT_EQ(CommittedRows(dir).count("money"), 0u);
+    EXPECT_EQ(writes, 0);
+
+    PlayerPrefs::Commit(); // pause or quit in the middle of a frame
+    EXPECT_EQ(CommittedRows(dir), (std::map<std::string, std::string>{
+                                      {"money", "11"}, {"items", "sack"}, {"record", "written at commit 1"}}));
+    PlayerPrefs::SetInt("money", 12);
+    PlayerPrefs::EndFrame();
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(CommittedRows(dir)["money"], "12");
+    EXPECT_EQ(CommittedRows(dir)["record"], "written at commit 2");
+
+    PlayerPrefs::RemoveCommitWriter(writer);
+    PlayerPrefs::SetInt("outside", 3); // outside a frame a set commits at once
+    EXPECT_EQ(CommittedRows(dir)["outside"], "3");
+    EXPECT_FALSE(PlayerPrefs::InFrame());
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
+}
+
+// A child runs frames that each change a balance, a record and a written-at-commit record to the
+// frame's number, and is killed at random moments: every kill leaves all three from one frame.
+TEST_F(PlayerPrefsTest, AKillNeverSplitsAFrame) {
+    PlayerPrefs::Close();
+    std::mt19937 rng(77);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            if (!PlayerPrefs::Open(dir)) _exit(1);
+            int frame = PlayerPrefs::GetInt("balance");
+            PlayerPrefs::AddCommitWriter([&] { PlayerPrefs::SetString("world", std::to_string(frame)); });
+            for (;;) {
+                ++frame;
+                PlayerPrefs::BeginFrame();
+                PlayerPrefs::SetInt("balance", frame);
+                PlayerPrefs::SetString("inventory", std::string(static_cast<std::size_t>(frame % 900), 'i') +
+                                                        std::to_string(frame));
+                PlayerPrefs::EndFrame();
+                const char byte = 1;
+                if (write(fds[1], &byte, 1) != 1) _exit(2);
+            }
+        }
+        close(fds[1]);
+        const int frames = std::uniform_int_distribution<int>(1, 300)(rng);
+        char byte;
+        for (int i = 0; i < frames && read(fds[0], &byte, 1) == 1; ++i) {
+        }
+        if (rng() % 2) usleep(static_cast<useconds_t>(rng() % 2000)); // somewhere inside a frame
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+
+        auto rows = CommittedRows(dir);
+        const std::string balance = rows["balance"];
+        ASSERT_FALSE(balance.empty());
+        EXPECT_EQ(rows["world"], balance);
+        EXPECT_TRUE(rows["inventory"].ends_with(balance) &&
+                    rows["inventory"].size() == std::stoul(balance) % 900 + balance.size());
+        EXPECT_EQ(IntegrityCheck(dir / "prefs.sqlite3"), "ok");
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
 }
 
 TEST_F(PlayerPrefsTest, UnopenableDirectoryLeavesStoreClosedAndHarmless) {
