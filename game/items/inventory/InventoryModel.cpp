@@ -167,9 +167,12 @@ bool InventoryModel::LoadFromSaveData(std::string_view saveData) {
         engine::Log::Error("Inventory record has no integer 'slotsCount'; keeping " +
                            std::to_string(SlotsCount()) + " slots");
         complete = false;
+    } else if (slotsCount <= 0 || slotsCount > kMaxStoredSlots) {
+        engine::Log::Error(engine::Format("Inventory record asks for {0} slots (1 to {1} can be read); keeping {2}",
+                                          slotsCount, kMaxStoredSlots, SlotsCount()));
+        complete = false;
     } else if (slotsCount != SlotsCount()) {
         engine::Log::Info(engine::Format("loading invalid slot count {0}", slotsCount));
-        if (slotsCount < 0) complete = false;
         SetSlotsCount(slotsCount);
     }
     const engine::Json* slots = engine::FindMember(*record, "slotsData");
