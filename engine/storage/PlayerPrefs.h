@@ -21,9 +21,17 @@ namespace engine {
 // by a commit writer: just before each frame commit the writers run, and what they set joins that
 // commit.
 //
-// A key holds one type at a time: setting it with another type replaces it, and reading it as a
-// type it does not hold gives the default. Storage errors are logged and the call returns the
+// A key holds one type at a time: setting it with another type replaces it. Reading it as a type
+// it does not hold is damage: reported, the value kept under the key's backup key (BackupKey),
+// and the default returned. Integers are stored 64-bit; GetInt treats one outside the 32-bit
+// range the same way, never wrapping it. Storage errors are logged and the call returns the
 // default or does nothing; nothing here throws.
+//
+// Open checks the file (PRAGMA quick_check): a damaged or unreadable one is moved aside with its
+// readable rows recovered into a new store, and the log says so. A data directory that cannot be
+// used (not a directory, not writable, a foreign database, an empty path) or that another running
+// game holds (<dir>/prefs.lock) makes Open fail with LastOpenError saying why; the store then
+// stays closed and never falls back to another directory.
 //
 // Reads are answered from an in-memory mirror loaded at Open and updated only after a write has
 // committed, so it always equals the file as this process wrote it. The store assumes this process
@@ -44,6 +52,8 @@ public:
     // store opened before. Returns false and logs when the file cannot be opened; the store then
     // stays closed (sets do nothing, gets return defaults) until the next Open.
     static bool Open(const std::filesystem::path& dataDir);
+    // Why the last Open failed, for the player; empty after a successful one.
+    static std::string LastOpenError();
     // Closes the file. Later calls do nothing until the next Open.
     static void Close();
     static bool IsOpen();
@@ -82,6 +92,12 @@ public:
     // for RemoveCommitWriter (never 0).
     static int AddCommitWriter(std::function<void()> writer);
     static void RemoveCommitWriter(int id);
+
+    // Where damaged values are kept: "<key>.unreadable", then ".unreadable.2" up to
+    // ".unreadable.<kMaxBackups>" (the last one is replaced once all are taken). Nothing in the game
+    // reads them again: they are there for a later version or a person to recover.
+    static constexpr int kMaxBackups = 8;
+    static std::string BackupKey(std::string_view key, int i);
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);

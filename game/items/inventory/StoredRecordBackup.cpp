@@ -6,9 +6,7 @@
 namespace game {
 
 std::string StoredRecordBackup::BackupKey(std::string_view key, int i) {
-    std::string k = std::string(key) + ".unreadable";
-    if (i > 1) k += "." + std::to_string(i);
-    return k;
+    return engine::PlayerPrefs::BackupKey(key, i);
 }
 
 std::string StoredRecordBackup::Keep(std::string_view key, std::string_view text) {
