@@ -4,6 +4,7 @@ namespace engine {
 class GameObject;
 }
 namespace game {
+class LevelGenerator;
 class InventoryPresenter;
 class Player;
 } // namespace game
@@ -34,5 +35,10 @@ void BuildInventory(game::Player* player);
 // through their interaction, "inventory.drop SLOT [throw]" drops one unit from a slot,
 // "inventory.dump" prints the inventory record and every stored world item's kind and position.
 void RegisterInventoryScriptCommands();
+
+// Keeps the stored world items on the land `generator` lays at every start: one stored beyond it,
+// or fallen below it in play, is put back by the start (see WorldItemsSaveLoad). Call after
+// BuildInventory and BuildLevel.
+void KeepWorldItemsOnLand(const game::LevelGenerator& generator);
 
 } // namespace content

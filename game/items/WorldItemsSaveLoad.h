@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 
 namespace game {
@@ -26,6 +27,17 @@ class WorldItemObject;
 class WorldItemsSaveLoad : public engine::Behaviour {
 public:
     std::string saveKey;
+
+    // The land every start lays (the first section and the generator's first sections), set by
+    // the scene. The land comes over several frames, so a restore judges by this span, not by a
+    // ray: an entry stored outside it (left a few kilometres down the line, where no ground is at
+    // the next start) is restored at safePlace instead, and so is an item that falls below the
+    // span's floor in play, each with a log line. Without a span nothing is moved.
+    bool hasLandSpan = false;
+    glm::vec3 landMin{0.0f};
+    glm::vec3 landMax{0.0f};
+    // Near the start, on open ground; items put back there are laid side by side from it.
+    glm::vec3 safePlace{0.0f};
 
     // The world items record of this scene now: a structured JSON array of world record texts.
     std::string GetSaveData() const;
@@ -52,12 +64,15 @@ public:
 
 private:
     bool IsStored(const WorldItemObject* item, bool includeDying) const;
+    bool OnLand(const glm::vec3& position) const;
+    void PutAtSafePlace(WorldItemObject* item, const char* why);
     std::string SaveData(bool includeDying) const;
 
     static inline std::uint64_t changes_ = 1;
     bool _restored = false;
     std::uint64_t _writtenAt = 0;
     int _commitWriter = 0;
+    int _putBack = 0;
 };
 
 } // namespace game

@@ -51,7 +51,8 @@ public:
     // None for an index outside the slots.
     InventorySlotData* GetSlotData(int slotIndex) const;
 
-    // Returns the leftover that found no room, or none.
+    // Returns the leftover that found no room, or none. A stack whose instance has no kind is
+    // refused with a log line (none is returned: it can be placed neither here nor in the world).
     ItemsVolumePtr PutItems(ItemsVolumePtr itemsToPut);
     // Returns the part of the request that found no units, or none. A request with a negative
     // count removes nothing (logged).

@@ -348,4 +348,83 @@ TEST_F(RecordTest, TheRecordsAreWrittenAtTheEndOfTheFrameTheyChangeIn) {
     EXPECT_EQ(PlayerPrefs::GetString("TestWorldItems"), "[]");
 }
 
+// On a first start (no key) a pause before the first frame stores the items already lying about;
+// the restore must not make them a second time.
+TEST_F(RecordTest, AStoreBeforeTheFirstFrameMakesNoDuplicate) {
+    auto* saveLoad = MakeSaveLoad();
+    WorldItemsFactory::CreateFor(beans->CreateInstance(), glm::vec3(1.0f, 0.5f, 0.0f), glm::vec3(0.0f));
+    engine::Application::SetPaused(true);
+    ASSERT_TRUE(PlayerPrefs::HasKey("TestWorldItems"));
+    engine::Application::SetPaused(false);
+    Frames(3);
+    EXPECT_TRUE(saveLoad->HasRestored());
+    EXPECT_EQ(WorldItems().size(), 1u);
+
+    engine::FrameLoop::Reset(); // the next start finds exactly that one
+    MakeSaveLoad();
+    Frame();
+    EXPECT_EQ(WorldItems().size(), 1u);
+}
+
+// The land is laid from the start at every run: an item stored beyond it, or falling below it in
+// play, comes back by the start (with a line) instead of falling for ever.
+TEST_F(RecordTest, ItemsBeyondTheLandLaidAtTheStartArePutBackByTheStart) {
+    const glm::vec3 safe(1.0f, 0.6f, 2.0f);
+    auto configure = [&](WorldItemsSaveLoad* saveLoad) {
+        saveLoad->hasLandSpan = true;
+        saveLoad->landMin = {-200.0f, -20.0f, -300.0f};
+        saveLoad->landMax = {200.0f, 200.0f, 1200.0f};
+        saveLoad->safePlace = safe;
+    };
+    struct Case {
+        const char* name;
+        glm::vec3 stored;
+        bool putBack;
+    };
+    const std::vector<Case> cases = {
+        {"on the land", {3.0f, 0.5f, 40.0f}, false},
+        {"at its far end", {0.0f, 0.5f, 1199.0f}, false},
+        {"kilometres down the line", {-5.0f, 0.6f, 4800.0f}, true},
+        {"behind the start", {0.0f, 0.5f, -900.0f}, true},
+        {"beside the land", {450.0f, 0.5f, 10.0f}, true},
+        {"under it", {0.0f, -60.0f, 10.0f}, true},
+        {"high above it", {0.0f, 900.0f, 10.0f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::FrameLoop::Reset();
+        PlayerPrefs::DeleteAll();
+        engine::Log::Clear();
+        WorldItemSaveData d;
+        d.InstanceData = beans->CreateInstance()->GetSaveData();
+        d.Position = c.stored;
+        PlayerPrefs::SetString("TestWorldItems", engine::ToStructuredJson(engine::Json::array({d.ToJson()})));
+        configure(MakeSaveLoad());
+        Frame();
+        ASSERT_EQ(WorldItems().size(), 1u);
+        const glm::vec3 at = WorldItems()[0]->transform()->position();
+        EXPECT_EQ(engine::Log::Contains(engine::LogLevel::Warning, "put back near the start"), c.putBack);
+        if (c.putBack)
+            EXPECT_LT(glm::length(at - safe), 1.0f);
+        else
+            EXPECT_LT(glm::length(at - c.stored), 1.0f);
+    }
+
+    // In play: an item that drops below the land is put back too, and stored where it is now.
+    engine::FrameLoop::Reset();
+    engine::Log::Clear();
+    auto* saveLoad = MakeSaveLoad();
+    configure(saveLoad);
+    Frame();
+    WorldItemObject* item =
+        WorldItemsFactory::CreateFor(beans->CreateInstance(), glm::vec3(5.0f, 0.5f, 5.0f), glm::vec3(0.0f));
+    Frame();
+    item->transform()->SetPosition({5.0f, -25.0f, 5.0f});
+    if (engine::Rigidbody* body = item->GetPhysicsBody()) body->SetPosition({5.0f, -25.0f, 5.0f});
+    Frame();
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "fell below the world"));
+    EXPECT_LT(glm::length(item->transform()->position() - safe), 1.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("TestWorldItems"), saveLoad->GetSaveData());
+}
+
 } // namespace
