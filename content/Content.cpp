@@ -32,6 +32,7 @@ void RegisterAll() {
     RegisterTrainTemplates();
     // Economy
     RegisterEconomyTemplates();
+    RegisterEconomyScriptCommands();
     // Level generator
     RegisterLevelTemplates();
     engine::SceneManager::ClearBuildList();
