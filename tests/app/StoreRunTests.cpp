@@ -3,6 +3,7 @@
 #include "content/EconomyContent.h"
 #include "content/InventoryContent.h"
 #include "engine/storage/Json.h"
+#include "tests/support/StoreFile.h"
 
 #include <chrono>
 #include <csignal>
@@ -98,29 +99,6 @@ private:
     int fd_ = -1;
     bool ended_ = false;
     std::string pending_;
-};
-
-// Every row of the store as text, and its integrity check, read as the next run would.
-struct StoreOnDisk {
-    std::map<std::string, std::string> rows;
-    std::string integrity;
-
-    explicit StoreOnDisk(const fs::path& dir) {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2((dir / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK)
-                while (sqlite3_step(stmt) == SQLITE_ROW)
-                    integrity += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            sqlite3_finalize(stmt);
-            if (sqlite3_prepare_v2(db, "SELECT key, CAST(value AS TEXT) FROM prefs", -1, &stmt, nullptr) == SQLITE_OK)
-                while (sqlite3_step(stmt) == SQLITE_ROW)
-                    rows[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
-                        reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-            sqlite3_finalize(stmt);
-        }
-        sqlite3_close(db);
-    }
 };
 
 std::string IdOf(const std::string& itemRecord) {
@@ -251,7 +229,7 @@ TEST_F(StoreRun, AKillAtAnyMomentOfBuyingAndSellingLeavesMoneyAndGoodsInStep) {
         game.Signal(SIGKILL);
         ASSERT_EQ(game.End(), -1) << "killed, not ended by itself\n" << game.Text();
 
-        const StoreOnDisk store(dataDir);
+        const auto store = testing_support::StoreFile::Read(dataDir);
         ASSERT_EQ(store.integrity, "ok");
         const auto money = store.rows.find(content::kMoneyBalanceKey);
         ASSERT_NE(money, store.rows.end());
@@ -318,7 +296,7 @@ TEST_F(StoreRun, ASecondGameOnALockedStoreIsRefusedAndTheFirstIsUnharmed) {
 
     first.Signal(SIGTERM); // a normal quit: the records are written
     EXPECT_EQ(first.End(), 0) << first.Text();
-    const StoreOnDisk store(dataDir);
+    const auto store = testing_support::StoreFile::Read(dataDir);
     EXPECT_EQ(store.integrity, "ok");
     EXPECT_TRUE(store.rows.count(content::kPlayerInventoryKey));
     EXPECT_TRUE(store.rows.count(content::kWorldItemsKey));
@@ -334,7 +312,7 @@ TEST_F(StoreRun, ABalanceOutside32BitsIsKeptAsDamage) {
     EXPECT_EQ(game.End(), 0) << game.Text();
     EXPECT_NE(game.Text().find("outside the 32-bit range"), std::string::npos) << game.Text();
     EXPECT_NE(game.Text().find("could not buy"), std::string::npos) << "a balance of 0, not -1294967296";
-    const StoreOnDisk store(dataDir);
+    const auto store = testing_support::StoreFile::Read(dataDir);
     EXPECT_EQ(store.rows.at(key + ".unreadable"), "3000000000");
 }
 

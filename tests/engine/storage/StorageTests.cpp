@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/StoreFile.h"
 
 #include <bit>
 #include <cfloat>
@@ -194,34 +195,9 @@ TEST_F(PlayerPrefsTest, ValueSetBeforeSigkillSurvives) {
     EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
 }
 
-// What another connection (the next run, after a kill) would find in the file: the committed rows.
+// What another connection (the next run, after a kill) would find in the file.
 std::map<std::string, std::string> CommittedRows(const fs::path& dir) {
-    std::map<std::string, std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2((dir / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT key, CAST(value AS TEXT) FROM prefs", -1, &stmt, nullptr) == SQLITE_OK)
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                rows[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
-                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
-std::string IntegrityCheck(const fs::path& file) {
-    sqlite3* db = nullptr;
-    std::string result;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK)
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                result += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return result;
+    return testing_support::StoreFile::Read(dir).rows;
 }
 
 // A frame's sets, deletes and commit writers reach the file together at the frame's end (or at
@@ -309,7 +285,7 @@ TEST_F(PlayerPrefsTest, AKillNeverSplitsAFrame) {
         EXPECT_EQ(rows["world"], balance);
         EXPECT_TRUE(rows["inventory"].ends_with(balance) &&
                     rows["inventory"].size() == std::stoul(balance) % 900 + balance.size());
-        EXPECT_EQ(IntegrityCheck(dir / "prefs.sqlite3"), "ok");
+        EXPECT_EQ(testing_support::StoreFile::Read(dir).integrity, "ok");
     }
     ASSERT_TRUE(PlayerPrefs::Open(dir));
 }
@@ -424,7 +400,7 @@ TEST_F(PlayerPrefsTest, AStoreDamagedInAPageIsMovedAsideAndItsReadableRowsRecove
         const std::string garbage(4096, '\x5a');
         f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
     }
-    ASSERT_NE(IntegrityCheck(file), "ok") << "the damage is real";
+    ASSERT_NE(testing_support::StoreFile::Read(dir).integrity, "ok") << "the damage is real";
 
     Log::Clear();
     ASSERT_TRUE(PlayerPrefs::Open(dir));
@@ -447,7 +423,7 @@ TEST_F(PlayerPrefsTest, AStoreDamagedInAPageIsMovedAsideAndItsReadableRowsRecove
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("after"), 1);
     PlayerPrefs::Close();
-    EXPECT_EQ(IntegrityCheck(file), "ok");
+    EXPECT_EQ(testing_support::StoreFile::Read(dir).integrity, "ok");
 }
 
 // A directory that cannot hold the store is refused with a reason, never replaced by another one,
