@@ -530,12 +530,12 @@ bool WriteLocked(Store& s, std::string_view key, const Value& value) {
     return true;
 }
 
-// A value the reader cannot take as asked (another kind, an integer outside 32 bits, a row whose
-// value is not of its kind) is damage: reported, and kept under the first free backup key before
-// the caller, given its default, writes over it. The same value is kept once.
-void KeepDamaged(Store& s, std::string_view key, const Value& value, const std::string& why) {
-    std::string chosen;
+// The backup key `value` goes under: the first free one, or the one already holding it (then
+// nothing is written and `written` is false); once all are taken, the last is replaced.
+std::string KeepUnderBackupKey(Store& s, std::string_view key, const Value& value, bool& written) {
     const Value kept = std::holds_alternative<Mismatched>(value) ? Value(std::get<Mismatched>(value).text) : value;
+    std::string chosen;
+    written = false;
     for (int i = 1; i <= PlayerPrefs::kMaxBackups; ++i) {
         std::string candidate = PlayerPrefs::BackupKey(key, i);
         auto it = s.cache.find(candidate);
@@ -543,10 +543,20 @@ void KeepDamaged(Store& s, std::string_view key, const Value& value, const std::
             chosen = std::move(candidate);
             break;
         }
-        if (it->second == kept) return; // already kept, already reported
+        if (it->second == kept) return candidate;
     }
     if (chosen.empty()) chosen = PlayerPrefs::BackupKey(key, PlayerPrefs::kMaxBackups);
-    WriteLocked(s, chosen, value);
+    written = WriteLocked(s, chosen, value);
+    return chosen;
+}
+
+// A value the reader cannot take as asked (another kind, an integer outside 32 bits, a row whose
+// value is not of its kind) is damage: reported, and kept under a backup key before the caller,
+// given its default, writes over it. The same value is kept and reported once.
+void KeepDamaged(Store& s, std::string_view key, const Value& value, const std::string& why) {
+    bool written = false;
+    const std::string chosen = KeepUnderBackupKey(s, key, value, written);
+    if (!written) return;
     Log::Error("PlayerPrefs: '" + std::string(key) + "' " + why + "; its value is kept under '" + chosen +
                "' and the default is used");
 }
@@ -590,6 +600,14 @@ std::string PlayerPrefs::LastOpenError() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     return s.lastError;
+}
+
+std::string PlayerPrefs::KeepBackup(std::string_view key, std::string_view text) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!EnsureOpen(s)) return std::string();
+    bool written = false;
+    return KeepUnderBackupKey(s, key, Value(std::string(text)), written);
 }
 
 std::string PlayerPrefs::BackupKey(std::string_view key, int i) {

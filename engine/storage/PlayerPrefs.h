@@ -33,17 +33,18 @@ namespace engine {
 // game holds (<dir>/prefs.lock) makes Open fail with LastOpenError saying why; the store then
 // stays closed and never falls back to another directory.
 //
-// Reads are answered from an in-memory mirror loaded at Open and updated only after a write has
-// committed, so it always equals the file as this process wrote it. The store assumes this process
-// is the file's only writer while it has it open (one game per data directory); a change made by
-// another process is seen at the next Open.
+// Reads are answered from an in-memory mirror loaded at Open: a set shows at once, and a frame
+// whose commit fails reads the file back, so the mirror never shows what the file does not hold.
+// This process is the file's only writer while it has it open (the lock file sees to it); a
+// change made by a tool while the game is closed is seen at the next Open.
 //
 // The first call made before any Open opens DefaultDataDir(), so code that never chose a directory
 // still persists; the application opens its --data-dir before that, and tests open a temp dir.
 //
-// Safe to call from any thread. A forked child must not use the store it inherited: it calls Open()
-// itself, which drops the parent's connection untouched (as the child's exit does), and then has its
-// own. Close() in the parent before forking is simplest.
+// Safe to call from any thread; frames and commit writers belong to the main thread. A forked
+// child must not use the store it inherited: its Open() drops the parent's connection untouched
+// (as the child's exit does) and is then refused while the parent holds the directory. Close() in
+// the parent before forking.
 class PlayerPrefs {
 public:
     PlayerPrefs() = delete;
@@ -98,6 +99,9 @@ public:
     // reads them again: they are there for a later version or a person to recover.
     static constexpr int kMaxBackups = 8;
     static std::string BackupKey(std::string_view key, int i);
+    // Keeps `text` under the first free backup key of `key` (or the one already holding it) and
+    // returns that key; empty when the store is closed.
+    static std::string KeepBackup(std::string_view key, std::string_view text);
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
