@@ -11,6 +11,7 @@
 #include "engine/storage/PlayerPrefs.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -60,8 +61,10 @@ const std::vector<EngineModule*>& FrameLoop::modules() { return Modules(); }
 
 void FrameLoop::Step(float unscaledDelta) {
     auto& w = World::Get();
-    // Everything the frame stores is one transaction, committed once its destroys and loads ran.
-    PlayerPrefs::BeginFrame();
+    // Everything the frame stores is one transaction, committed once its destroys and loads ran
+    // and before it is drawn (a scope, so a frame cut short by an exception still ends).
+    std::optional<PlayerPrefs::FrameScope> storeFrame;
+    storeFrame.emplace();
     Time::BeginFrame(unscaledDelta);
     Input::BeginFrame(Time::unscaledDeltaTime());
     for (auto* m : Modules()) m->OnFrameBegin();
@@ -110,7 +113,7 @@ void FrameLoop::Step(float unscaledDelta) {
     w.FlushDestroys();
     SceneManager::ProcessLoads();
     w.Compact();
-    PlayerPrefs::EndFrame();
+    storeFrame.reset();
     for (auto* m : Modules()) m->OnFrameEnd();
 }
 
