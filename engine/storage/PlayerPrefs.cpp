@@ -477,30 +477,6 @@ void LogNotOpen(std::string_view what) {
     Log::Warning(message);
 }
 
-template <class Bind> void SetValue(std::string_view key, Kind kind, Value value, Bind bindValue) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    if (!EnsureOpen(s)) {
-        LogNotOpen("set '" + std::string(key) + "'");
-        return;
-    }
-    if (!EnsureTransaction(s)) return;
-    if (!BindText(s.upsert, 1, key) || sqlite3_bind_int(s.upsert, 2, kind) != SQLITE_OK ||
-        !bindValue(s.upsert)) {
-        LogSqlError("binding the value of '" + std::string(key) + "'", s.db);
-        sqlite3_clear_bindings(s.upsert);
-        return;
-    }
-    if (!StepWrite(s.db, s.upsert, "setting", key)) return;
-    // Mirrored only after the write took (outside a frame: committed), so the cache never shows a
-    // value the file does not hold; a frame whose commit fails reads the file back.
-    auto it = s.cache.find(key);
-    if (it != s.cache.end())
-        it->second = std::move(value);
-    else
-        s.cache.emplace(std::string(key), std::move(value));
-}
-
 const char* KindName(const Value& v) {
     switch (v.index()) {
     case 1: return "an integer";
@@ -510,7 +486,7 @@ const char* KindName(const Value& v) {
     }
 }
 
-// Writes a row as SetValue does, with the lock held.
+// Writes a row, into the frame's transaction when one is open, with the lock held.
 bool WriteLocked(Store& s, std::string_view key, const Value& value) {
     const int kind = std::holds_alternative<std::int64_t>(value) ? KindInt
                      : std::holds_alternative<float>(value)      ? KindFloat
@@ -519,11 +495,14 @@ bool WriteLocked(Store& s, std::string_view key, const Value& value) {
     if (!BindText(s.upsert, 1, key) || sqlite3_bind_int(s.upsert, 2, kind) != SQLITE_OK ||
         !(std::holds_alternative<Mismatched>(value) ? BindText(s.upsert, 3, std::get<Mismatched>(value).text)
                                                     : BindValue(s.upsert, 3, value))) {
+        LogSqlError("binding the value of '" + std::string(key) + "'", s.db);
         sqlite3_reset(s.upsert);
         sqlite3_clear_bindings(s.upsert);
         return false;
     }
     if (!StepWrite(s.db, s.upsert, "setting", key)) return false;
+    // Mirrored only after the write took (outside a frame: committed), so the mirror never shows
+    // a value the file does not hold; a frame whose commit fails reads the file back.
     s.cache.insert_or_assign(std::string(key), std::holds_alternative<Mismatched>(value)
                                                    ? Value(std::get<Mismatched>(value).text)
                                                    : value);
@@ -559,6 +538,16 @@ void KeepDamaged(Store& s, std::string_view key, const Value& value, const std::
     if (!written) return;
     Log::Error("PlayerPrefs: '" + std::string(key) + "' " + why + "; its value is kept under '" + chosen +
                "' and the default is used");
+}
+
+void SetValue(std::string_view key, Value value) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!EnsureOpen(s)) {
+        LogNotOpen("set '" + std::string(key) + "'");
+        return;
+    }
+    WriteLocked(s, key, value);
 }
 
 template <class T> T GetValue(std::string_view key, const T& defaultValue) {
@@ -648,8 +637,7 @@ std::filesystem::path PlayerPrefs::DefaultDataDir() {
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
-    SetValue(key, KindInt, static_cast<std::int64_t>(value),
-             [value](sqlite3_stmt* st) { return sqlite3_bind_int(st, 3, value) == SQLITE_OK; });
+    SetValue(key, static_cast<std::int64_t>(value));
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -663,9 +651,7 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
         return;
     }
     // float to double is exact, and so is the way back for every value that started as a float.
-    SetValue(key, KindFloat, value, [value](sqlite3_stmt* st) {
-        return sqlite3_bind_double(st, 3, static_cast<double>(value)) == SQLITE_OK;
-    });
+    SetValue(key, value);
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
@@ -673,7 +659,7 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    SetValue(key, KindText, std::string(value), [value](sqlite3_stmt* st) { return BindText(st, 3, value); });
+    SetValue(key, std::string(value));
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, const std::string& defaultValue) {

@@ -214,7 +214,7 @@ TEST_F(StoreRun, AKillAtAnyMomentOfBuyingAndSellingLeavesMoneyAndGoodsInStep) {
 
     std::mt19937 rng(20261229);
     int roundsWithGoodsInTheWorld = 0, trades = 0;
-    for (int round = 0; round < 10; ++round) {
+    for (int round = 0; round < 16; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Game game(Args(script, dataDir));
         const int actions = std::uniform_int_distribution<int>(0, 40)(rng);
