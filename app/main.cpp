@@ -35,6 +35,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A store that cannot be used is never played into (nothing would be saved): stop and say why.
+    if (!engine::PlayerPrefs::Open(options->dataDir.empty() ? engine::PlayerPrefs::DefaultDataDir()
+                                                            : std::filesystem::path(options->dataDir))) {
+        std::fprintf(stderr, "stoker: cannot keep saved data: %s\n", engine::PlayerPrefs::LastOpenError().c_str());
+        return 3;
+    }
+
     bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!options->headless && !hasDisplay) {
         engine::Log::Info("No display found: running headless");
@@ -56,8 +63,6 @@ int main(int argc, char** argv) {
         engine::Log::Warning("--screenshot needs a window: no screenshot will be written");
 
     engine::Application::InstallSignalHandlers();
-    engine::PlayerPrefs::Open(options->dataDir.empty() ? engine::PlayerPrefs::DefaultDataDir()
-                                                       : std::filesystem::path(options->dataDir));
     if (options->seed) engine::Random::InitState(*options->seed);
 
     // What lasts a run starts at launch state; scene loads leave it alone from here to the exit.

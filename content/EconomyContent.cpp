@@ -1,5 +1,12 @@
 #include "content/EconomyContent.h"
 
+#include "content/ScriptCommands.h"
+#include "game/items/inventory/InventoryPresenter.h"
+#include "game/items/ItemInstance.h"
+#include "game/player/PlayerData.h"
+#include "engine/core/Find.h"
+#include "engine/storage/PlayerPrefs.h"
+
 #include "game/economy/BondObject.h"
 #include "game/interaction/Interactive.h"
 #include "game/economy/BondsWallet.h"
@@ -32,6 +39,8 @@
 #include "content/ScriptCommands.h"
 
 #include <optional>
+#include <glm/geometric.hpp>
+#include <limits>
 #include <string>
 
 namespace content {
@@ -263,6 +272,61 @@ void RegisterEconomyScriptCommands() {
         if (game::BondsWallet* wallet = game::BondsWallet::Instance()) return wallet->GetBalance();
         why = "there is no bonds wallet";
         return std::nullopt;
+    });
+    auto balance = [] {
+        game::MoneyWallet* wallet = game::MoneyWallet::Instance();
+        return wallet ? std::to_string(wallet->GetBalance()) : std::string("none");
+    };
+    RegisterScriptCommand("buy", [balance](const std::vector<std::string>&, std::string& report) {
+        engine::Transform* player = game::PlayerData::PlayerTransform();
+        game::StoreItem* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (game::StoreItem* shelf : engine::FindObjectsOfType<game::StoreItem>()) {
+            const float d = player ? glm::length(shelf->transform()->position() - player->position()) : 0.0f;
+            if (shelf->itemConfig && d < best) {
+                best = d;
+                nearest = shelf;
+            }
+        }
+        if (!nearest) {
+            report = "no store shelf";
+            return false;
+        }
+        const int before = game::MoneyWallet::Instance() ? game::MoneyWallet::Instance()->GetBalance() : 0;
+        {
+            // Between frames, so a frame of its own: the money and the new world item are stored together.
+            engine::PlayerPrefs::FrameScope frame;
+            nearest->Buy();
+        }
+        const int price = nearest->itemConfig->PriceConfig.BasePrice;
+        if (!game::MoneyWallet::Instance() || game::MoneyWallet::Instance()->GetBalance() == before) {
+            report = "could not buy " + nearest->itemConfig->ID + " for " + std::to_string(price);
+            return false;
+        }
+        report = "bought " + nearest->itemConfig->ID + " for " + std::to_string(price) + ", balance " + balance();
+        return true;
+    });
+    RegisterScriptCommand("sell", [balance](const std::vector<std::string>& args, std::string& report) {
+        game::InventoryPresenter* inventory = game::PlayerData::InventoryPresenter();
+        game::MoneyWallet* wallet = game::MoneyWallet::Instance();
+        if (!inventory || !inventory->GetModel() || !wallet || args.empty()) {
+            report = args.empty() ? "sell needs a kind ID" : "no player inventory or wallet";
+            return false;
+        }
+        for (auto& slot : inventory->GetModel()->Slots()) {
+            const game::ItemsVolumePtr& stack = slot->ItemsVolume();
+            if (stack->IsEmpty() || !stack->CompareID(args[0])) continue;
+            const int price = stack->ItemInstance()->Config()->PriceConfig.BasePrice;
+            {
+                engine::PlayerPrefs::FrameScope frame; // the unit and its money in one commit
+                inventory->RemoveOne(stack->ItemInstance());
+                wallet->Deposite(price);
+            }
+            report = "sold " + args[0] + " for " + std::to_string(price) + ", balance " + balance();
+            return true;
+        }
+        report = "no " + args[0] + " in the inventory";
+        return false;
     });
 }
 

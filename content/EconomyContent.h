@@ -23,6 +23,16 @@ inline constexpr const char* kAmmoBoxShelfTemplate = "Store Shelf TurretAmmoBox"
 //   buys one and throws it out toward the customer.
 void RegisterEconomyTemplates();
 
+// Script values and commands of the economy (see ScriptCommands.h). Values: money and bonds, the
+// two wallets' balances. Commands, each run as one frame of the store, as the same action in play
+// would be:
+//   buy          buys once at the store shelf nearest the player (money taken, the item thrown
+//                out as a world item); reports "bought <kind ID> for <price>, balance <money>"
+//   sell ID      a counter sale: one unit of the kind with that ID leaves the player's inventory
+//                and its base price goes into the money wallet; reports "sold <ID> for <price>,
+//                balance <money>"
+void RegisterEconomyScriptCommands();
+
 // The app-lifetime money and bonds wallets on one object "Wallets" (balances under
 // kMoneyBalanceKey and kBondsBalanceKey, money shown as "$250", bonds as "25 bonds"). The first
 // scene that builds them keeps them for the run; later copies remove themselves, so any scene
@@ -33,9 +43,5 @@ void BuildWallets();
 // ammunition, the balance texts at the top right of the screen, and, near the start until the
 // towns carry them, a trading table by the track ahead, a bundle of bonds and a store shelf.
 void BuildEconomy();
-
-// Script values of the economy (see content/ScriptCommands.h): money and bonds, the two
-// wallets' balances.
-void RegisterEconomyScriptCommands();
 
 } // namespace content

@@ -56,6 +56,7 @@ void BuildGameScene() {
     // Level generator: the first section around the start and the generator that lays the land
     // ahead of it (before the journey, which then leaves its own straight rail off).
     game::LevelGenerator* level = BuildLevel(ground);
+    KeepWorldItemsOnLand(*level);
 
     // Train: the named sounds, the touch buttons, the track, the locomotive and loot by the track.
     BuildJourney();

@@ -1,5 +1,7 @@
 #include "content/InventoryContent.h"
 
+#include "content/LevelContent.h"
+
 #include "game/toolkit/StaticObjectsRegistry.h"
 #include "game/interaction/Interactive.h"
 #include "game/items/inventory/InventoryPresenter.h"
@@ -402,6 +404,17 @@ void RegisterInventoryScriptCommands() {
         report = out.str();
         return true;
     });
+}
+
+void KeepWorldItemsOnLand(const game::LevelGenerator& generator) {
+    auto* saveLoad = engine::FindObjectOfType<game::WorldItemsSaveLoad>();
+    if (!saveLoad) return;
+    const LandSpan land = LandLaidAtStart(generator);
+    saveLoad->hasLandSpan = true;
+    saveLoad->landMin = land.min;
+    saveLoad->landMax = land.max;
+    // Beside the loot by the start point, clear of the player, the rails and the shelf.
+    saveLoad->safePlace = {1.2f, kGroundTop + 0.5f, 2.5f};
 }
 
 } // namespace content

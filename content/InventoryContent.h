@@ -4,6 +4,7 @@ namespace engine {
 class GameObject;
 }
 namespace game {
+class LevelGenerator;
 class InventoryPresenter;
 class Player;
 } // namespace game
@@ -35,5 +36,10 @@ void BuildInventory(game::Player* player);
 // "inventory.dump" prints the inventory record and every stored world item's kind and position;
 // the report inventory is the inventory record alone.
 void RegisterInventoryScriptCommands();
+
+// Keeps the stored world items on the land `generator` lays at every start: one stored beyond it,
+// or fallen below it in play, is put back by the start (see WorldItemsSaveLoad). Call after
+// BuildInventory and BuildLevel.
+void KeepWorldItemsOnLand(const game::LevelGenerator& generator);
 
 } // namespace content

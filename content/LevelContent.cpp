@@ -850,6 +850,15 @@ game::LevelGenerator* BuildLevel(GameObject* sceneGround) {
     return generator;
 }
 
+LandSpan LandLaidAtStart(const game::LevelGenerator& generator) {
+    // The first section's ground reaches a section back from the start; the generated ones follow
+    // its socket, each kSectionLength long and kLandWidth wide about x = 0.
+    const game::LevelSection* first = generator.firstSection.Get();
+    const float start = first && first->Socket ? first->Socket->position().z : kSectionLength;
+    const float end = start + static_cast<float>(generator.preloadCount) * kSectionLength;
+    return {{-kLandWidth * 0.5f, kGroundTop - 20.0f, -kSectionLength}, {kLandWidth * 0.5f, kGroundTop + 200.0f, end}};
+}
+
 void BuildTownDistanceDisplay(game::LevelGenerator* generator) {
     engine::BuildScope scope;
     GameObject* canvas = GameObject::Create("Town Distance Canvas");

@@ -7,6 +7,8 @@ namespace game {
 class LevelGenerator;
 }
 
+#include <glm/vec3.hpp>
+
 namespace content {
 
 // Registers the land's templates: "LevelSection" (300 m of country along the track: ground with
@@ -25,6 +27,15 @@ game::LevelGenerator* BuildLevel(engine::GameObject* sceneGround);
 // The town milestone display at the top of the screen, reading the generator and the scene's
 // locomotive (build it after the locomotive).
 void BuildTownDistanceDisplay(game::LevelGenerator* generator);
+
+// The land every start lays: the first section and the generator's first preloadCount sections,
+// from a little below the ground to well above the roofs. Whatever lies outside it at a start has
+// no ground under it.
+struct LandSpan {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+};
+LandSpan LandLaidAtStart(const game::LevelGenerator& generator);
 
 // Section geometry shared with tests: sections are this long along +Z, the track runs along
 // x = kTrackX, and the ground's top is at y = kGroundTop.

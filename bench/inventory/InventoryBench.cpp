@@ -1,6 +1,8 @@
 // Storing and restoring the two records a quit writes and a start reads: the player's inventory
 // with six full slots, and 200 world items lying about. Each is written to (and read from) the
-// preference store on disk, as the game does.
+// preference store on disk, as the game does. And the end-of-frame commit of a frame that changed
+// the inventory and a balance: the records' writers and the one SQLite commit, which every such
+// frame pays on the main thread.
 #include "game/toolkit/StaticObjectsRegistry.h"
 #include "game/toolkit/GameAssets.h"
 #include "game/items/inventory/InventoryPresenter.h"
@@ -11,6 +13,7 @@
 #include "game/items/WorldItemsFactory.h"
 #include "game/items/WorldItemsSaveLoad.h"
 #include "content/InventoryContent.h"
+#include "game/economy/MoneyWallet.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -98,6 +101,45 @@ void ClearRestored() {
     engine::FrameLoop::Reset();
 }
 
+// Nearest-rank percentile.
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const auto rank = static_cast<std::size_t>(p / 100.0 * static_cast<double>(v.size()) + 0.999999);
+    return v[std::clamp<std::size_t>(rank, 1, v.size()) - 1];
+}
+
+// Frames that each take a unit out of the inventory or put one back and pay or earn for it; only
+// the frame's end is timed (the commit writers, then the commit), as the frame loop runs it.
+double FrameCommitP99Ms() {
+    Scene s = BuildStoredScene();
+    auto* walletObject = engine::GameObject::Create("Wallets");
+    game::MoneyWallet* wallet = nullptr;
+    {
+        engine::BuildScope scope;
+        wallet = walletObject->AddComponent<game::MoneyWallet>();
+        wallet->saveKey = "BenchMoney";
+        wallet->defaultBalance = 1000000;
+    }
+    engine::FrameLoop::Step(1.0f / 60.0f);
+    auto* kind = engine::Resources::Load<game::ItemConfig>(kKinds[3]);
+    std::vector<double> ms;
+    for (int frame = 0; frame < 2000; ++frame) {
+        engine::PlayerPrefs::BeginFrame();
+        if (frame % 2 == 0) {
+            s.inventory->RemoveItems({{kind, 1}});
+            wallet->Deposite(7);
+        } else {
+            s.inventory->AddItem({kind, 1});
+            wallet->TryWithdraw(7);
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        engine::PlayerPrefs::EndFrame();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    engine::FrameLoop::Reset();
+    return Percentile(ms, 99);
+}
+
 void BM_InventoryStore(benchmark::State& state) {
     Scene s = BuildStoredScene();
     for (auto _ : state)
@@ -163,9 +205,11 @@ int main(int argc, char** argv) {
         return Ms(t0, t1);
     });
     engine::FrameLoop::Reset();
+    const double frameCommit = FrameCommitP99Ms();
     engine::PlayerPrefs::Close();
     std::filesystem::remove_all(dir);
     std::printf("GOAL inventory_store %.2f ms (goal < 5)\n", store);
     std::printf("GOAL inventory_restore %.2f ms (goal < 5)\n", restore);
+    std::printf("GOAL frame_commit_p99 %.3f ms (goal < 1)\n", frameCommit);
     return 0;
 }

@@ -8,8 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/storage/PlayerPrefs.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -59,6 +61,10 @@ const std::vector<EngineModule*>& FrameLoop::modules() { return Modules(); }
 
 void FrameLoop::Step(float unscaledDelta) {
     auto& w = World::Get();
+    // Everything the frame stores is one transaction, committed once its destroys and loads ran
+    // and before it is drawn (a scope, so a frame cut short by an exception still ends).
+    std::optional<PlayerPrefs::FrameScope> storeFrame;
+    storeFrame.emplace();
     Time::BeginFrame(unscaledDelta);
     Input::BeginFrame(Time::unscaledDeltaTime());
     for (auto* m : Modules()) m->OnFrameBegin();
@@ -107,23 +113,30 @@ void FrameLoop::Step(float unscaledDelta) {
     w.FlushDestroys();
     SceneManager::ProcessLoads();
     w.Compact();
+    storeFrame.reset();
     for (auto* m : Modules()) m->OnFrameEnd();
 }
 
 void FrameLoop::NotifyQuit() {
+    // The records written here are one commit, made before this returns.
+    PlayerPrefs::FrameScope storeFrame;
     std::vector<Ref<Component>> all;
     for (auto& e : World::Get().components)
         if (e.second && e.second->awoken_) all.emplace_back(e.second);
     for (auto& r : all)
         if (auto* c = r.Get()) Guarded("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    PlayerPrefs::Commit();
 }
 
 void FrameLoop::NotifyPause(bool paused) {
+    PlayerPrefs::FrameScope storeFrame;
     std::vector<Ref<Component>> all;
     for (auto& e : World::Get().components)
         if (e.second && e.second->awoken_) all.emplace_back(e.second);
     for (auto& r : all)
         if (auto* c = r.Get()) Guarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    // A paused game may be killed without another frame: what it has is committed now.
+    PlayerPrefs::Commit();
 }
 
 void FrameLoop::NotifySceneUnloaded() {
@@ -131,7 +144,10 @@ void FrameLoop::NotifySceneUnloaded() {
 }
 
 void FrameLoop::Reset() {
-    World::Get().Reset();
+    {
+        PlayerPrefs::FrameScope storeFrame; // what the torn-down scenes store, in one commit
+        World::Get().Reset();
+    }
     NotifySceneUnloaded();
     Accumulator() = 0;
     Time::Reset();

@@ -1,5 +1,7 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/storage/PlayerPrefs.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -37,6 +39,8 @@ State& S() {
 } // namespace
 
 void BuildSceneInto(int index) {
+    // The old scene's records and the new scene's first writes are one commit, in a frame or not.
+    PlayerPrefs::FrameScope storeFrame;
     auto& w = World::Get();
     w.FlushDestroys();
     if (w.activeScene) w.activeScene->Teardown();

@@ -5,11 +5,14 @@
 #include "game/items/inventory/InventoryPresenter.h"
 #include "game/items/ItemConfig.h"
 #include "game/items/ItemInstance.h"
+#include "game/items/WorldItemsSaveLoad.h"
 #include "game/player/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Json.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -28,6 +31,7 @@ bool ReadVec3(const engine::Json& record, std::string_view key, glm::vec3& out) 
     glm::vec3 r;
     if (!v || !engine::TryGet(*v, "x", r.x) || !engine::TryGet(*v, "y", r.y) || !engine::TryGet(*v, "z", r.z))
         return false;
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z)) return false;
     out = r;
     return true;
 }
@@ -56,11 +60,11 @@ std::optional<WorldItemSaveData> WorldItemSaveData::Parse(std::string_view text)
         return std::nullopt;
     }
     if (!ReadVec3(*record, "Position", data.Position)) {
-        engine::Log::Error("World item record has no 'Position' with numbers x, y and z");
+        engine::Log::Error("World item record has no 'Position' with finite numbers x, y and z");
         return std::nullopt;
     }
     if (!ReadVec3(*record, "Rotation", data.Rotation)) {
-        engine::Log::Error("World item record has no 'Rotation' with numbers x, y and z");
+        engine::Log::Error("World item record has no 'Rotation' with finite numbers x, y and z");
         return std::nullopt;
     }
     return data;
@@ -77,7 +81,15 @@ engine::Rigidbody* WorldItemObject::GetPhysicsBody() const {
 
 void WorldItemObject::Initialize(std::shared_ptr<ItemInstance> storedInstance) {
     _storedInstance = std::move(storedInstance);
+    if (ShouldBeSaved()) WorldItemsSaveLoad::NoteChange();
     OnInitializeEvent.Invoke();
+}
+
+bool WorldItemObject::HasFinitePose() const {
+    const glm::vec3 p = transform()->position();
+    const glm::vec3 r = transform()->eulerAngles();
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::isfinite(r.x) &&
+           std::isfinite(r.y) && std::isfinite(r.z);
 }
 
 std::string WorldItemObject::GetSaveData() const {
@@ -104,6 +116,30 @@ std::shared_ptr<ItemInstance> WorldItemObject::TakeForPacking() {
     return _storedInstance;
 }
 
+void WorldItemObject::MarkTouched() {
+    _spawnedBySection.Reset();
+    if (ShouldBeSaved()) WorldItemsSaveLoad::NoteChange();
+}
+
+bool WorldItemObject::CameToRest() {
+    const glm::vec3 position = transform()->position();
+    const glm::quat rotation = transform()->rotation();
+    // A millimetre, and about a twentieth of a degree.
+    const bool moved = !_seen || glm::length(position - _lastSeenPosition) > 1e-3f ||
+                       std::abs(glm::dot(rotation, _lastSeenRotation)) < 1.0f - 1e-7f;
+    const bool first = !_seen;
+    _seen = true;
+    _lastSeenPosition = position;
+    _lastSeenRotation = rotation;
+    if (moved) {
+        _moving = !first;
+        return false;
+    }
+    const bool stopped = _moving;
+    _moving = false;
+    return stopped;
+}
+
 void WorldItemObject::SetSpawnedBySection(engine::GameObject* sectionRoot) {
     _spawnedBySection.Reset(sectionRoot);
 }
@@ -123,7 +159,16 @@ void WorldItemObject::Awake() {
     }
 }
 
+void WorldItemObject::OnEnable() {
+    if (ShouldBeSaved() && _storedInstance) WorldItemsSaveLoad::NoteChange();
+}
+
+void WorldItemObject::OnDisable() {
+    if (ShouldBeSaved() && _storedInstance) WorldItemsSaveLoad::NoteChange();
+}
+
 void WorldItemObject::OnDestroy() {
+    if (ShouldBeSaved() && _storedInstance) WorldItemsSaveLoad::NoteChange();
     StaticObjectsRegistry<WorldItemObject>::UnRegister(this);
     if (_listening)
         if (game::Interactive* target = interactive.Get())

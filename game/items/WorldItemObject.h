@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
@@ -75,6 +76,8 @@ public:
 
     // Stores the instance and raises OnInitializeEvent.
     void Initialize(std::shared_ptr<ItemInstance> storedInstance);
+    // Position and rotation are numbers the record can hold (the reader refuses anything else).
+    bool HasFinitePose() const;
     // The world record text at the object's current world pose.
     std::string GetSaveData() const;
 
@@ -91,11 +94,17 @@ public:
     void SetSpawnedBySection(engine::GameObject* sectionRoot);
     engine::GameObject* GetSpawnedBySection() const { return _spawnedBySection.Get(); }
     // The player did something with it: from now on it is stored like any other.
-    void MarkTouched() { _spawnedBySection.Reset(); }
+    void MarkTouched();
     // Laid by a spawner of a section that still exists, and not touched since.
     bool IsUntouchedInSpawnSection() const { return static_cast<bool>(_spawnedBySection); }
 
+    // Asked once a frame by the world items record: true in the frame the item is still again
+    // after having moved since the last ask (a resting or rolling item answers false).
+    bool CameToRest();
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -105,6 +114,11 @@ private:
     engine::Ref<engine::GameObject> _spawnedBySection;
     bool _consumed = false;
     bool _listening = false;
+    // The pose at the last CameToRest, and whether it had changed since the one before.
+    glm::vec3 _lastSeenPosition{0.0f};
+    glm::quat _lastSeenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool _seen = false;
+    bool _moving = false;
 };
 
 } // namespace game

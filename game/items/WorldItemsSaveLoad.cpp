@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -34,8 +35,17 @@ std::string WorldItemsSaveLoad::SaveData(bool includeDying) const {
         return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
     });
     engine::Json records = engine::Json::array();
-    for (const WorldItemObject* item : stored)
+    for (const WorldItemObject* item : stored) {
+        // Written, it would be refused at the next start and the item lost there: left out now,
+        // with a line saying so, the rest of the record stays readable.
+        if (!item->HasFinitePose()) {
+            engine::Log::Error("World item '" + item->gameObject()->name +
+                                   "' has a position or rotation that is not a number; not stored",
+                               item);
+            continue;
+        }
         records.push_back(item->GetSaveData());
+    }
     return engine::ToStructuredJson(records);
 }
 
@@ -48,11 +58,15 @@ void WorldItemsSaveLoad::Store() {
         engine::Log::Warning("World items not stored: the stored ones were not restored yet", this);
         return;
     }
+    // Stored before the first frame with nothing stored before (a pause at once on a first start):
+    // there is nothing to restore, and restoring what this writes would make every item twice.
+    _restored = true;
     if (saveKey.empty()) {
         engine::Log::Warning("The world items have no save key; they are not stored", this);
         return;
     }
     engine::PlayerPrefs::SetString(saveKey, SaveData(IsDestroyRequested()));
+    _writtenAt = changes_;
 }
 
 int WorldItemsSaveLoad::Restore() {
@@ -66,6 +80,7 @@ int WorldItemsSaveLoad::Restore() {
                                (error.empty() ? std::string() : " (" + error + ")") + "; nothing restored",
                            this);
         StoredRecordBackup::Keep(saveKey, text);
+        _writtenAt = changes_; // kept aside; replaced at the next change
         return 0;
     }
     int made = 0;
@@ -76,6 +91,8 @@ int WorldItemsSaveLoad::Restore() {
             entry.is_string() ? WorldItemsFactory::CreateFromSaveData(entry.get_ref<const std::string&>())
                               : nullptr;
         if (item) {
+            if (!OnLand(item->transform()->position()))
+                PutAtSafePlace(item, "was stored beyond the land laid at the start");
             ++made;
             continue;
         }
@@ -85,11 +102,63 @@ int WorldItemsSaveLoad::Restore() {
         complete = false;
     }
     if (!complete) StoredRecordBackup::Keep(saveKey, text);
+    // What was just made is what the record says (its unreadable entries are kept aside): the
+    // record is written again at the next change, not for the restore itself.
+    _writtenAt = changes_;
     return made;
 }
 
+void WorldItemsSaveLoad::Awake() {
+    _commitWriter = engine::PlayerPrefs::AddCommitWriter([this] {
+        if (_restored && IsDirty()) Store();
+    });
+}
+
 void WorldItemsSaveLoad::Start() {
-    Restore();
+    if (!_restored) Restore();
+}
+
+void WorldItemsSaveLoad::LateUpdate() {
+    for (auto& entry : StaticObjectsRegistry<WorldItemObject>::GetObjectsList()) {
+        WorldItemObject* item = entry.Get();
+        if (!IsStored(item, false)) continue;
+        if (hasLandSpan && (!(item->transform()->position().y >= landMin.y) || !item->HasFinitePose()))
+            PutAtSafePlace(item, "fell below the world");
+        if (item->CameToRest()) NoteChange();
+    }
+}
+
+bool WorldItemsSaveLoad::OnLand(const glm::vec3& p) const {
+    if (!hasLandSpan) return true;
+    return p.x >= landMin.x && p.x <= landMax.x && p.y >= landMin.y && p.y <= landMax.y && p.z >= landMin.z &&
+           p.z <= landMax.z;
+}
+
+void WorldItemsSaveLoad::PutAtSafePlace(WorldItemObject* item, const char* why) {
+    // Side by side in rows of eight, half a metre apart, so put-back items do not start inside
+    // one another.
+    const int slot = _putBack++ % 64;
+    const glm::vec3 at = safePlace + glm::vec3(0.5f * static_cast<float>(slot % 8), 0.0f,
+                                               0.5f * static_cast<float>(slot / 8));
+    const glm::vec3 from = item->transform()->position();
+    item->transform()->SetPosition(at);
+    item->transform()->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (engine::Rigidbody* body = item->GetPhysicsBody()) {
+        body->SetPosition(at);
+        body->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        body->SetVelocity(glm::vec3(0.0f));
+        body->SetAngularVelocity(glm::vec3(0.0f));
+    }
+    engine::Log::Warning(engine::Format("World item '{0}' {1} (at {2}, {3}, {4}); put back near the start",
+                                        item->gameObject()->name, why, engine::ToString(from.x),
+                                        engine::ToString(from.y), engine::ToString(from.z)),
+                         item);
+    NoteChange();
+}
+
+void WorldItemsSaveLoad::OnDestroy() {
+    if (_commitWriter) engine::PlayerPrefs::RemoveCommitWriter(_commitWriter);
+    _commitWriter = 0;
 }
 
 void WorldItemsSaveLoad::OnApplicationQuit() {

@@ -19,6 +19,11 @@ public:
 
     static constexpr const char* SensitivitySaveKey = "Sensitivity";
     static constexpr const char* VolumeSaveKey = "MasterVolume";
+    // What the settings accept, when set and when loaded; anything else (a value that is not a
+    // number among it) is logged and the setting keeps its value (1 when loaded).
+    static constexpr float kMinSensitivity = 0.0f;
+    static constexpr float kMaxSensitivity = 100.0f;
+    static constexpr float kMaxVolume = 10.0f;
 
     // A multiplier on the look sensitivities of the player and the manned turret (1 when unset).
     static float Sensitivity();

@@ -84,6 +84,8 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/interaction/HoldBeforeInteractionHandler.h", "instance_", kWeakHandle),
     // Items
     Reset("game/items/ItemConfigLocator.cpp", "t", &ItemConfigLocator::ResetForTests),
+    Kept("game/items/WorldItemsSaveLoad.h", "changes_",
+         "a change counter that only grows; a saver compares it with the count it last wrote"),
     // Player
     Reset("game/player/PlayerController.h", "MoveSpeedMultiplierConfig", &ForgetPlayerBonuses),
     Reset("game/player/PlayerHealth.h", "AutoReviveConfig", &ForgetPlayerBonuses),

@@ -35,6 +35,12 @@ ItemsVolumePtr InventoryModel::PutItems(ItemsVolumePtr itemsToPut) {
     // Each round puts into one slot: the first same-kind stack that is not full, else the first
     // empty one. Either fills that slot or places everything, so the rounds end.
     ItemsVolumePtr remaining = std::move(itemsToPut);
+    if (remaining && remaining->Count() > 0 && remaining->ItemInstance() && !remaining->ItemInstance()->Config()) {
+        // No kind: it stacks with nothing and no slot would ever take it, so the rounds below
+        // would never end. It cannot lie in the world either.
+        engine::Log::Error(engine::Format("Refused to put {0} units of an item without a kind", remaining->Count()));
+        return nullptr;
+    }
     while (true) {
         if (!remaining || remaining->Count() <= 0 || !remaining->ItemInstance()) return nullptr;
         const std::string_view id = remaining->KindID();
@@ -167,9 +173,12 @@ bool InventoryModel::LoadFromSaveData(std::string_view saveData) {
         engine::Log::Error("Inventory record has no integer 'slotsCount'; keeping " +
                            std::to_string(SlotsCount()) + " slots");
         complete = false;
+    } else if (slotsCount <= 0 || slotsCount > kMaxStoredSlots) {
+        engine::Log::Error(engine::Format("Inventory record asks for {0} slots (1 to {1} can be read); keeping {2}",
+                                          slotsCount, kMaxStoredSlots, SlotsCount()));
+        complete = false;
     } else if (slotsCount != SlotsCount()) {
         engine::Log::Info(engine::Format("loading invalid slot count {0}", slotsCount));
-        if (slotsCount < 0) complete = false;
         SetSlotsCount(slotsCount);
     }
     const engine::Json* slots = engine::FindMember(*record, "slotsData");

@@ -24,6 +24,11 @@ class ItemInstance;
 // nest: a listener may change the model again while one is being delivered.
 class InventoryModel : public IDirtyInventorySlotListener {
 public:
+    // The most slots a stored record may ask for: far above any inventory, bag or container the
+    // game designs (a record may still ask for more slots than the model was made with), far
+    // below what would exhaust memory or stall a start. More is damage, as is a count of 0.
+    static constexpr int kMaxStoredSlots = 4096;
+
     explicit InventoryModel(int slotsCount);
     // Every slot made here caps its stack at stackSizeLimit; slots added later do not.
     InventoryModel(int slotsCount, bool stackSizeLimited, int stackSizeLimit);
@@ -46,7 +51,8 @@ public:
     // None for an index outside the slots.
     InventorySlotData* GetSlotData(int slotIndex) const;
 
-    // Returns the leftover that found no room, or none.
+    // Returns the leftover that found no room, or none. A stack whose instance has no kind is
+    // refused with a log line (none is returned: it can be placed neither here nor in the world).
     ItemsVolumePtr PutItems(ItemsVolumePtr itemsToPut);
     // Returns the part of the request that found no units, or none. A request with a negative
     // count removes nothing (logged).
@@ -67,8 +73,9 @@ public:
     std::string GetSaveData() const;
     // Loads an inventory text without raising slot events. Blank text changes nothing. Reads
     // every part it can and skips each bad part with a log line: a text that is no record leaves
-    // the model as it is, a slot that cannot be read stays empty. Returns whether everything was
-    // read, so the caller can keep the stored text before writing back the readable part.
+    // the model as it is, a slot that cannot be read stays empty, a slot count of 0 or above
+    // kMaxStoredSlots keeps the model's count. Returns whether everything was read, so the caller
+    // can keep the stored text before writing back the readable part.
     bool LoadFromSaveData(std::string_view saveData);
 
     void OnBecomeDirty(InventorySlotData* dirtySlot) override;

@@ -41,10 +41,18 @@ void InventoryPresenter::Awake() {
                                                                &InventoryPresenter::OnContainerValueChanged);
 
     _model->SlotBecomeDirtyEvent.AddListener(this, &InventoryPresenter::OnModelSlotDirty);
+    _model->OnSlotsCountChangedEvent.AddListener(this, &InventoryPresenter::MarkDirty);
     _model->SelectionClearedEvent.AddListener(this, &InventoryPresenter::OnModelSelectionCleared);
     _model->NewSlotSelectedEvent.AddListener(this, &InventoryPresenter::OnModelNewSlotSelected);
 
     if (InventoryView* view = _view.Get()) view->Bind(this);
+
+    // Starting items put in above are written with the first frame, like any change.
+    if (!dontSaveLoad && !restored) _dirty = true;
+    if (!dontSaveLoad)
+        _commitWriter = engine::PlayerPrefs::AddCommitWriter([this] {
+            if (_dirty) Store();
+        });
 
     _initialized = true;
     OnInitializedEvent.Invoke();
@@ -59,6 +67,8 @@ void InventoryPresenter::OnApplicationPause(bool paused) {
 }
 
 void InventoryPresenter::OnDestroy() {
+    if (_commitWriter) engine::PlayerPrefs::RemoveCommitWriter(_commitWriter);
+    _commitWriter = 0;
     if (dynamicSizeContainer)
         dynamicSizeContainer->OnValueChangedNoData.RemoveListener(
             this, &InventoryPresenter::OnContainerValueChanged);
@@ -74,6 +84,7 @@ void InventoryPresenter::Store() {
         return;
     }
     engine::PlayerPrefs::SetString(saveKey, _model->GetSaveData());
+    _dirty = false;
 }
 
 void InventoryPresenter::PutItems(ItemsVolumePtr items) {
@@ -222,6 +233,7 @@ void InventoryPresenter::OnContainerValueChanged() {
 }
 
 void InventoryPresenter::OnModelSlotDirty(InventorySlotData* slot) {
+    _dirty = true;
     OnSlotUpdatedEvent.Invoke(slot);
 }
 

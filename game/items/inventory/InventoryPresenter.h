@@ -22,11 +22,12 @@ class ItemInstance;
 // starting items) when created, offers the add, remove and drop operations the game uses, raises
 // the model's events on as its own, and writes the model back to the store.
 //
-// Units added that do not fit are dropped at the player, unthrown. The record is written when
-// the application quits, and also when it pauses (a phone may kill a backgrounded game without
-// a quit) and when the component is destroyed with its scene (a restart re-reads the record),
-// so the record never lags behind the wallets. A stored text that cannot be read in full is kept
-// under a backup key before anything is written over it.
+// Units added that do not fit are dropped at the player, unthrown. The record is written in the
+// frame the model changes in: a change marks it dirty and the store's frame commit writes it
+// once, together with the balances that frame changed, so a kill never keeps one without the
+// other. It is also written when the application quits or pauses and when the component is
+// destroyed with its scene (a restart re-reads the record). A stored text that cannot be read in
+// full is kept under a backup key before anything is written over it.
 class InventoryPresenter : public engine::Behaviour, public IInventoryPresenter {
 public:
     // ---- Notifications (synchronous, in subscription order) ----
@@ -87,6 +88,8 @@ public:
 
     // Writes the model's inventory text under saveKey now (unless dontSaveLoad).
     void Store();
+    // The model changed since the record was last written.
+    bool IsDirty() const { return _dirty; }
 
     void Awake() override;
     void OnApplicationQuit() override;
@@ -104,9 +107,12 @@ private:
     void OnModelSlotDirty(InventorySlotData* slot);
     void OnModelSelectionCleared();
     void OnModelNewSlotSelected(ItemInstance* instance);
+    void MarkDirty() { _dirty = true; }
 
     std::unique_ptr<InventoryModel> _model;
     bool _initialized = false;
+    bool _dirty = false;
+    int _commitWriter = 0;
 };
 
 } // namespace game

@@ -169,8 +169,8 @@ bool ItemsVolume::LoadFromData(std::string_view data) {
         return false;
     }
     int count = 0;
-    if (!engine::TryGet(*record, "Count", count) || count <= 0) {
-        engine::Log::Error("Slot record has no positive integer 'Count'");
+    if (!engine::TryGet(*record, "Count", count) || count <= 0 || count > kMaxStoredCount) {
+        engine::Log::Error(engine::Format("Slot record has no integer 'Count' from 1 to {0}", kMaxStoredCount));
         return false;
     }
     std::string instanceData;

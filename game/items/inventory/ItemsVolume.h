@@ -76,9 +76,13 @@ public:
     // The slot text: empty for a stack without units, else structured JSON with Count and
     // InstanceData (the item record).
     std::string GetSaveData() const;
+    // The most units a stored slot may hold: far above any stack size (which a later version may
+    // lower, so it is no bound), far below what the 32-bit sums would overflow near.
+    static constexpr int kMaxStoredCount = 1000000;
+
     // Loads a slot text into this stack without raising a change. Blank text leaves the stack
     // as it is and counts as read. False (with a log line, the stack unchanged) when the text is
-    // not a slot record, has no positive Count, or its item cannot be rebuilt.
+    // not a slot record, has no Count from 1 to kMaxStoredCount, or its item cannot be rebuilt.
     bool LoadFromData(std::string_view data);
 
 private:

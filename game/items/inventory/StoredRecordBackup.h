@@ -12,7 +12,7 @@ namespace game {
 // later version or a person to recover what this run could not.
 class StoredRecordBackup {
 public:
-    static constexpr int kMaxBackups = 8;
+    static constexpr int kMaxBackups = 8; // as the store's own (PlayerPrefs::kMaxBackups)
 
     // Returns the key the text is kept under (empty when the store is closed).
     static std::string Keep(std::string_view key, std::string_view text);

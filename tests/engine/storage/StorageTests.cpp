@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/StoreFile.h"
 
 #include <bit>
 #include <cfloat>
@@ -9,10 +10,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <random>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,6 +195,101 @@ TEST_F(PlayerPrefsTest, ValueSetBeforeSigkillSurvives) {
     EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
 }
 
+// What another connection (the next run, after a kill) would find in the file.
+std::map<std::string, std::string> CommittedRows(const fs::path& dir) {
+    return testing_support::StoreFile::Read(dir).rows;
+}
+
+// A frame's sets, deletes and commit writers reach the file together at the frame's end (or at
+// a Commit inside it); this process reads them at once all the same.
+TEST_F(PlayerPrefsTest, AFrameIsOneCommitAtItsEnd) {
+    PlayerPrefs::SetInt("gone", 1);
+    int writes = 0;
+    const int writer = PlayerPrefs::AddCommitWriter([&] {
+        ++writes;
+        PlayerPrefs::SetString("record", "written at commit " + std::to_string(writes));
+    });
+
+    PlayerPrefs::BeginFrame();
+    PlayerPrefs::SetInt("money", 10);
+    PlayerPrefs::SetString("items", "sack");
+    PlayerPrefs::DeleteKey("gone");
+    EXPECT_EQ(PlayerPrefs::GetInt("money"), 10);
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(CommittedRows(dir), (std::map<std::string, std::string>{{"gone", "1"}}));
+    {
+        PlayerPrefs::FrameScope nested; // a nested frame does not commit at its end
+        PlayerPrefs::SetInt("money", 11);
+    }
+    EXPECT_EQ(CommittedRows(dir).count("money"), 0u);
+    EXPECT_EQ(writes, 0);
+
+    PlayerPrefs::Commit(); // pause or quit in the middle of a frame
+    EXPECT_EQ(CommittedRows(dir), (std::map<std::string, std::string>{
+                                      {"money", "11"}, {"items", "sack"}, {"record", "written at commit 1"}}));
+    PlayerPrefs::SetInt("money", 12);
+    PlayerPrefs::EndFrame();
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(CommittedRows(dir)["money"], "12");
+    EXPECT_EQ(CommittedRows(dir)["record"], "written at commit 2");
+
+    PlayerPrefs::RemoveCommitWriter(writer);
+    PlayerPrefs::SetInt("outside", 3); // outside a frame a set commits at once
+    EXPECT_EQ(CommittedRows(dir)["outside"], "3");
+    EXPECT_FALSE(PlayerPrefs::InFrame());
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
+}
+
+// A child runs frames that each change a balance, a record and a written-at-commit record to the
+// frame's number, and is killed at random moments: every kill leaves all three from one frame.
+TEST_F(PlayerPrefsTest, AKillNeverSplitsAFrame) {
+    PlayerPrefs::Close();
+    std::mt19937 rng(77);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            if (!PlayerPrefs::Open(dir)) _exit(1);
+            int frame = PlayerPrefs::GetInt("balance");
+            PlayerPrefs::AddCommitWriter([&] { PlayerPrefs::SetString("world", std::to_string(frame)); });
+            for (;;) {
+                ++frame;
+                PlayerPrefs::BeginFrame();
+                PlayerPrefs::SetInt("balance", frame);
+                PlayerPrefs::SetString("inventory", std::string(static_cast<std::size_t>(frame % 900), 'i') +
+                                                        std::to_string(frame));
+                PlayerPrefs::EndFrame();
+                const char byte = 1;
+                if (write(fds[1], &byte, 1) != 1) _exit(2);
+            }
+        }
+        close(fds[1]);
+        const int frames = std::uniform_int_distribution<int>(1, 300)(rng);
+        char byte;
+        for (int i = 0; i < frames && read(fds[0], &byte, 1) == 1; ++i) {
+        }
+        if (rng() % 2) usleep(static_cast<useconds_t>(rng() % 2000)); // somewhere inside a frame
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+
+        auto rows = CommittedRows(dir);
+        const std::string balance = rows["balance"];
+        ASSERT_FALSE(balance.empty());
+        EXPECT_EQ(rows["world"], balance);
+        EXPECT_TRUE(rows["inventory"].ends_with(balance) &&
+                    rows["inventory"].size() == std::stoul(balance) % 900 + balance.size());
+        EXPECT_EQ(testing_support::StoreFile::Read(dir).integrity, "ok");
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
+}
+
 TEST_F(PlayerPrefsTest, UnopenableDirectoryLeavesStoreClosedAndHarmless) {
     PlayerPrefs::SetInt("kept", 1);
     const fs::path blocker = dir / "file";
@@ -228,6 +327,161 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
             EXPECT_EQ(ReadFile(entry.path()), garbage);
         }
     EXPECT_EQ(kept, 1);
+}
+
+// Runs one statement on the file through a second connection (what a hand edit or another build
+// might have left there).
+void RawExec(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// A row that cannot be read as asked is damage: the caller gets its default, the value is kept
+// under the backup key (once, however often it is read), and every other key reads as before.
+TEST_F(PlayerPrefsTest, AValueOfAnotherKindOrOutside32BitsIsKeptAsDamage) {
+    PlayerPrefs::SetInt("good", 5);
+    PlayerPrefs::SetString("record", "{\"slotsCount\":6}");
+    PlayerPrefs::SetInt("counted", 12);
+    PlayerPrefs::SetFloat("ratio", 0.5f);
+    PlayerPrefs::Close();
+    RawExec(dir / "prefs.sqlite3", "INSERT INTO prefs VALUES('big', 0, 3000000000);"
+                                   "INSERT INTO prefs VALUES('low', 0, -2147483649);"
+                                   "INSERT INTO prefs VALUES('edited', 0, 'twelve')");
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
+
+    struct Case {
+        const char* key;
+        std::function<bool()> readsDefault;
+        std::string kept; // the backup key's value as text
+    };
+    const std::vector<Case> cases = {
+        {"big", [] { return PlayerPrefs::GetInt("big", -1) == -1; }, "3000000000"},
+        {"low", [] { return PlayerPrefs::GetInt("low", -1) == -1; }, "-2147483649"},
+        {"edited", [] { return PlayerPrefs::GetInt("edited", -1) == -1; }, "twelve"},
+        {"record", [] { return PlayerPrefs::GetInt("record", -1) == -1; }, "{\"slotsCount\":6}"},
+        {"counted", [] { return PlayerPrefs::GetString("counted", "d") == "d"; }, "12"},
+        {"ratio", [] { return PlayerPrefs::GetString("ratio", "d") == "d"; }, "0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Log::Clear();
+        EXPECT_TRUE(c.readsDefault());
+        EXPECT_TRUE(c.readsDefault()) << "and again";
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, c.key));
+        const std::string backup = PlayerPrefs::BackupKey(c.key, 1);
+        EXPECT_EQ(CommittedRows(dir)[backup], c.kept) << "kept in the file at once";
+        EXPECT_FALSE(PlayerPrefs::HasKey(PlayerPrefs::BackupKey(c.key, 2))) << "kept once";
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("good"), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("record"), "{\"slotsCount\":6}");
+    EXPECT_EQ(PlayerPrefs::GetFloat("ratio"), 0.5f);
+    PlayerPrefs::SetInt("big", 7); // the caller's next set replaces it; the backup stays
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("big"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefs::BackupKey("big", 1) , 0), 0) << "3,000,000,000 is not wrapped";
+}
+
+// A file whose pages are damaged but which still opens is not used as it is: moved aside, with
+// every row that still reads carried into a new store.
+TEST_F(PlayerPrefsTest, AStoreDamagedInAPageIsMovedAsideAndItsReadableRowsRecovered) {
+    constexpr int kRows = 3000;
+    PlayerPrefs::BeginFrame();
+    for (int i = 0; i < kRows; ++i)
+        PlayerPrefs::SetString("key" + std::to_string(i), "value " + std::to_string(i) + std::string(60, 'v'));
+    PlayerPrefs::EndFrame();
+    PlayerPrefs::Close();
+    const fs::path file = dir / "prefs.sqlite3";
+    {
+        const auto size = fs::file_size(file);
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(static_cast<std::streamoff>((size / 4096 / 2) * 4096));
+        const std::string garbage(4096, '\x5a');
+        f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    ASSERT_NE(testing_support::StoreFile::Read(dir).integrity, "ok") << "the damage is real";
+
+    Log::Clear();
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "damaged"));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "recovered"));
+    int aside = 0;
+    for (auto& entry : fs::directory_iterator(dir))
+        aside += entry.path().filename().string().starts_with("prefs.sqlite3.unreadable-") &&
+                 !entry.path().string().ends_with("-wal");
+    EXPECT_EQ(aside, 1);
+    int recovered = 0;
+    for (int i = 0; i < kRows; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        if (!PlayerPrefs::HasKey(key)) continue;
+        ++recovered;
+        EXPECT_EQ(PlayerPrefs::GetString(key), "value " + std::to_string(i) + std::string(60, 'v'));
+    }
+    EXPECT_GT(recovered, kRows / 2) << "a page in the middle loses only what it held";
+    PlayerPrefs::SetInt("after", 1);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 1);
+    PlayerPrefs::Close();
+    EXPECT_EQ(testing_support::StoreFile::Read(dir).integrity, "ok");
+}
+
+// A directory that cannot hold the store is refused with a reason, never replaced by another one,
+// and whatever it holds is left untouched.
+TEST_F(PlayerPrefsTest, AnUnusableDataDirectoryIsRefusedWithAReason) {
+    const fs::path plainFile = dir / "plain";
+    std::ofstream(plainFile) << "a file";
+    const fs::path foreign = dir / "foreign";
+    fs::create_directories(foreign);
+    RawExec(foreign / "prefs.sqlite3", "CREATE TABLE accounts(id INTEGER PRIMARY KEY, owner TEXT)");
+    const fs::path alien = dir / "alien";
+    fs::create_directories(alien);
+    RawExec(alien / "prefs.sqlite3", "CREATE TABLE prefs(name TEXT, data BLOB)");
+    const std::string foreignBytes = ReadFile(foreign / "prefs.sqlite3");
+
+    struct Case {
+        const char* name;
+        fs::path dataDir;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a file", plainFile, "cannot use"},
+        {"below a file", plainFile / "sub", "cannot use"},
+        {"a folder no one may write in", "/proc/self", "cannot write"},
+        {"a foreign database", foreign, "not a Stoker preference store"},
+        {"a foreign prefs table", alien, "not a Stoker preference store"},
+        {"an empty path", fs::path(), "no data directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(PlayerPrefs::Open(c.dataDir));
+        EXPECT_NE(PlayerPrefs::LastOpenError().find(c.reason), std::string::npos) << PlayerPrefs::LastOpenError();
+        EXPECT_FALSE(PlayerPrefs::IsOpen());
+        EXPECT_EQ(PlayerPrefs::GetInt("x", 9), 9) << "no fallback to another store";
+    }
+    EXPECT_EQ(ReadFile(foreign / "prefs.sqlite3"), foreignBytes);
+    EXPECT_FALSE(fs::exists(foreign / "prefs.sqlite3.unreadable")) << "not moved aside either";
+    Reopen();
+    EXPECT_TRUE(PlayerPrefs::LastOpenError().empty());
+}
+
+// One game per data directory: a second one (here a forked child) is refused while the first holds
+// it, and the first goes on unharmed; once the first is gone the directory can be opened again.
+TEST_F(PlayerPrefsTest, ASecondGameOnTheSameDirectoryIsRefused) {
+    PlayerPrefs::SetInt("first", 1);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const bool refused = !PlayerPrefs::Open(dir) &&
+                             PlayerPrefs::LastOpenError().find("in use by another running game") != std::string::npos;
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    PlayerPrefs::SetInt("first", 2);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("first"), 2);
 }
 
 class ScopedEnv {

@@ -5,10 +5,12 @@
 #include "game/items/WorldItemsFactory.h"
 #include "engine/core/Application.h"
 #include "engine/core/MathUtil.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace game;
 using engine::PlayerPrefs;
@@ -124,6 +126,8 @@ TEST_F(RecordTest, ADamagedInventoryRecordLoadsWhatItCanAndKeepsTheText) {
     const std::string a = Slot("beans", 3);
     std::string unknown = Slot("beans", 2);
     unknown.replace(unknown.find("beans"), 5, "gone!");
+    std::string huge = Slot("beans", 2);
+    huge.replace(huge.find("\"Count\": 2"), 11, "\"Count\": " + std::to_string(ItemsVolume::kMaxStoredCount + 1));
     struct Case {
         const char* name;
         std::string text;
@@ -157,6 +161,20 @@ TEST_F(RecordTest, ADamagedInventoryRecordLoadsWhatItCanAndKeepsTheText) {
          {"beans3", "", "", "", "", ""},
          true},
         {"a negative slot count", Record(-1, {a, "", "", "", "", ""}), {"beans3", "", "", "", "", ""}, true},
+        {"a slot count of 200,000,000",
+         Record(200000000, {a, "", "", "", "", ""}),
+         {"beans3", "", "", "", "", ""},
+         true},
+        {"a slot count of 100,000", Record(100000, {a, "", "", "", "", ""}), {"beans3", "", "", "", "", ""}, true},
+        {"a slot count just above the bound",
+         Record(InventoryModel::kMaxStoredSlots + 1, {a, "", "", "", "", ""}),
+         {"beans3", "", "", "", "", ""},
+         true},
+        {"a slot count of 0", Record(0, {a, "", "", "", "", ""}), {"beans3", "", "", "", "", ""}, true},
+        {"a slot holding more units than can be read",
+         Record(6, {a, huge, a, "", "", ""}),
+         {"beans3", "", "beans3", "", "", ""},
+         true},
         {"a larger slot count",
          Record(8, {a, "", "", "", "", "", "", a}),
          {"beans3", "", "", "", "", "", "", "beans3"},
@@ -245,6 +263,14 @@ TEST_F(RecordTest, ADamagedWorldItemsRecordRestoresTheGoodEntriesAndKeepsTheText
          arr({R"({"InstanceData":"{\"ID\":\"beans\"}","Position":"here","Rotation":{"x":0,"y":0,"z":0}})"}),
          0, true},
         {"an entry naming an unknown kind", arr({unknown, good}), 1, true},
+        {"an entry with a position beyond the float range",
+         arr({R"({"InstanceData":"{\"ID\":\"beans\"}","Position":{"x":1e39,"y":0,"z":0},"Rotation":{"x":0,"y":0,"z":0}})",
+              good}),
+         1, true},
+        {"an entry with a null coordinate",
+         arr({R"({"InstanceData":"{\"ID\":\"beans\"}","Position":{"x":null,"y":0,"z":0},"Rotation":{"x":0,"y":0,"z":0}})",
+              good}),
+         1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,6 +289,142 @@ TEST_F(RecordTest, ADamagedWorldItemsRecordRestoresTheGoodEntriesAndKeepsTheText
             EXPECT_EQ(PlayerPrefs::GetString(StoredRecordBackup::BackupKey("TestWorldItems", 1)), c.text);
         }
     }
+}
+
+// The game never writes a record its own reader refuses: an item whose pose is not a number is
+// left out (with a line), the others are stored and read back.
+TEST_F(RecordTest, AnItemWhosePoseIsNotANumberIsNotWritten) {
+    auto* saveLoad = MakeSaveLoad();
+    Frame();
+    WorldItemsFactory::CreateFor(beans->CreateInstance(), glm::vec3(1.0f, 0.5f, 0.0f), glm::vec3(0.0f));
+    WorldItemObject* lost =
+        WorldItemsFactory::CreateFor(beans->CreateInstance(), glm::vec3(2.0f, 0.5f, 0.0f), glm::vec3(0.0f));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    lost->transform()->SetPosition({nan, 0.5f, 0.0f});
+    saveLoad->Store();
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "not a number; not stored"));
+
+    engine::FrameLoop::Reset();
+    engine::Log::Clear();
+    MakeSaveLoad();
+    Frame();
+    ASSERT_EQ(WorldItems().size(), 1u);
+    EXPECT_EQ(WorldItems()[0]->transform()->position(), glm::vec3(1.0f, 0.5f, 0.0f));
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u) << "everything written could be read";
+}
+
+// Both records follow the game frame by frame: a change is written at the end of its frame, a
+// rolling item only once it is still again.
+TEST_F(RecordTest, TheRecordsAreWrittenAtTheEndOfTheFrameTheyChangeIn) {
+    auto* inventory = MakeInventory([&](InventoryPresenter& p) { p._testItems = {{beans, 1}}; });
+    auto* saveLoad = MakeSaveLoad();
+    Frame();
+    EXPECT_EQ(PlayerPrefs::GetString("TestInventory"), inventory->GetModel()->GetSaveData())
+        << "the starting items are written with the first frame";
+    EXPECT_EQ(PlayerPrefs::GetString("TestWorldItems"), "[]");
+
+    PlayerPrefs::BeginFrame(); // as a frame does: the change is seen by the end of it
+    inventory->AddOne(beans);
+    WorldItemObject* item =
+        WorldItemsFactory::CreateFor(beans->CreateInstance(), glm::vec3(1.0f, 0.5f, 0.0f), glm::vec3(0.0f));
+    if (engine::Rigidbody* body = item->GetPhysicsBody()) body->SetIsKinematic(true); // moved by hand below
+    EXPECT_NE(PlayerPrefs::GetString("TestInventory"), inventory->GetModel()->GetSaveData());
+    PlayerPrefs::EndFrame();
+    EXPECT_EQ(PlayerPrefs::GetString("TestInventory"), inventory->GetModel()->GetSaveData());
+    EXPECT_EQ(PlayerPrefs::GetString("TestWorldItems"), saveLoad->GetSaveData());
+    const std::string atStart = PlayerPrefs::GetString("TestWorldItems");
+
+    for (int i = 1; i <= 10; ++i) { // rolling: never written
+        item->transform()->SetPosition({1.0f + 0.1f * static_cast<float>(i), 0.5f, 0.0f});
+        Frame();
+        EXPECT_EQ(PlayerPrefs::GetString("TestWorldItems"), atStart) << "frame " << i;
+    }
+    Frame(); // still again
+    EXPECT_EQ(PlayerPrefs::GetString("TestWorldItems"), saveLoad->GetSaveData());
+    EXPECT_NE(PlayerPrefs::GetString("TestWorldItems"), atStart);
+
+    engine::Object::Destroy(item->gameObject()); // picked up, sold or burnt: gone with its frame
+    Frame();
+    EXPECT_EQ(PlayerPrefs::GetString("TestWorldItems"), "[]");
+}
+
+// On a first start (no key) a pause before the first frame stores the items already lying about;
+// the restore must not make them a second time.
+TEST_F(RecordTest, AStoreBeforeTheFirstFrameMakesNoDuplicate) {
+    auto* saveLoad = MakeSaveLoad();
+    WorldItemsFactory::CreateFor(beans->CreateInstance(), glm::vec3(1.0f, 0.5f, 0.0f), glm::vec3(0.0f));
+    engine::Application::SetPaused(true);
+    ASSERT_TRUE(PlayerPrefs::HasKey("TestWorldItems"));
+    engine::Application::SetPaused(false);
+    Frames(3);
+    EXPECT_TRUE(saveLoad->HasRestored());
+    EXPECT_EQ(WorldItems().size(), 1u);
+
+    engine::FrameLoop::Reset(); // the next start finds exactly that one
+    MakeSaveLoad();
+    Frame();
+    EXPECT_EQ(WorldItems().size(), 1u);
+}
+
+// The land is laid from the start at every run: an item stored beyond it, or falling below it in
+// play, comes back by the start (with a line) instead of falling for ever.
+TEST_F(RecordTest, ItemsBeyondTheLandLaidAtTheStartArePutBackByTheStart) {
+    const glm::vec3 safe(1.0f, 0.6f, 2.0f);
+    auto configure = [&](WorldItemsSaveLoad* saveLoad) {
+        saveLoad->hasLandSpan = true;
+        saveLoad->landMin = {-200.0f, -20.0f, -300.0f};
+        saveLoad->landMax = {200.0f, 200.0f, 1200.0f};
+        saveLoad->safePlace = safe;
+    };
+    struct Case {
+        const char* name;
+        glm::vec3 stored;
+        bool putBack;
+    };
+    const std::vector<Case> cases = {
+        {"on the land", {3.0f, 0.5f, 40.0f}, false},
+        {"at its far end", {0.0f, 0.5f, 1199.0f}, false},
+        {"kilometres down the line", {-5.0f, 0.6f, 4800.0f}, true},
+        {"behind the start", {0.0f, 0.5f, -900.0f}, true},
+        {"beside the land", {450.0f, 0.5f, 10.0f}, true},
+        {"under it", {0.0f, -60.0f, 10.0f}, true},
+        {"high above it", {0.0f, 900.0f, 10.0f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::FrameLoop::Reset();
+        PlayerPrefs::DeleteAll();
+        engine::Log::Clear();
+        WorldItemSaveData d;
+        d.InstanceData = beans->CreateInstance()->GetSaveData();
+        d.Position = c.stored;
+        PlayerPrefs::SetString("TestWorldItems", engine::ToStructuredJson(engine::Json::array({d.ToJson()})));
+        configure(MakeSaveLoad());
+        Frame();
+        ASSERT_EQ(WorldItems().size(), 1u);
+        const glm::vec3 at = WorldItems()[0]->transform()->position();
+        EXPECT_EQ(engine::Log::Contains(engine::LogLevel::Warning, "put back near the start"), c.putBack);
+        if (c.putBack)
+            EXPECT_LT(glm::length(at - safe), 1.0f);
+        else
+            EXPECT_LT(glm::length(at - c.stored), 1.0f);
+    }
+
+    // In play: an item that drops below the land is put back too, and stored where it is now.
+    engine::FrameLoop::Reset();
+    engine::Log::Clear();
+    auto* saveLoad = MakeSaveLoad();
+    configure(saveLoad);
+    Frame();
+    WorldItemObject* item =
+        WorldItemsFactory::CreateFor(beans->CreateInstance(), glm::vec3(5.0f, 0.5f, 5.0f), glm::vec3(0.0f));
+    Frame();
+    item->transform()->SetPosition({5.0f, -25.0f, 5.0f});
+    if (engine::Rigidbody* body = item->GetPhysicsBody()) body->SetPosition({5.0f, -25.0f, 5.0f});
+    Frame();
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "fell below the world"));
+    EXPECT_LT(glm::length(item->transform()->position() - safe), 1.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("TestWorldItems"), saveLoad->GetSaveData());
 }
 
 } // namespace

@@ -315,3 +315,22 @@ TEST_F(StackTest, SelectionTogglesAndIsClearedWhenTheSelectedSlotEmpties) {
 }
 
 } // namespace
+
+namespace {
+
+// A stack whose instance has no kind stacks with nothing and fits no slot: refused with a line, at
+// once, rather than trying for ever; the model is as it was.
+TEST_F(StackTest, AStackWithoutAKindIsRefused) {
+    for (const std::vector<std::string>& before : {std::vector<std::string>{"", "", ""},
+                                                   std::vector<std::string>{"A3", "", "B64"},
+                                                   std::vector<std::string>{"A64", "B64", "C10"}}) {
+        InventoryModel model(3);
+        Fill(model, before);
+        engine::Log::Clear();
+        EXPECT_EQ(model.PutItems(std::make_shared<ItemsVolume>(std::make_shared<ItemInstance>(nullptr), 4)), nullptr);
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "without a kind"));
+        EXPECT_EQ(Describe(model), before);
+    }
+}
+
+} // namespace

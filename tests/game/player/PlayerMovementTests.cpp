@@ -6,8 +6,10 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
 
 #include <glm/geometric.hpp>
+#include <limits>
 #include <optional>
 
 namespace player_tests {
@@ -175,6 +177,29 @@ TEST_P(LookYaw, YawKeepsTheSignOfItsSumModulo360AndTurnsTheYawPivot) {
 INSTANTIATE_TEST_SUITE_P(Wrap, LookYaw,
                          testing::Values(YawCase{365.0f, 5.0f, 10.0f}, YawCase{-365.0f, -5.0f, -10.0f},
                                          YawCase{350.0f, 5.0f, 355.0f}, YawCase{10.0f, -20.0f, -10.0f}));
+
+// A stored setting outside what a slider makes reads as 1 (logged), so it never reaches the view or
+// the positions the game stores from it (the store itself refuses to hold a float that is no number).
+TEST_F(Movement, StoredSettingsOutsideTheirRangeReadAsOne) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float stored : {inf, -inf, -0.5f, game::SettingsManager::kMaxSensitivity * 2.0f}) {
+        SCOPED_TRACE(stored);
+        engine::PlayerPrefs::SetFloat(game::SettingsManager::SensitivitySaveKey, stored);
+        engine::PlayerPrefs::SetFloat(game::SettingsManager::VolumeSaveKey, stored);
+        engine::Log::Clear();
+        game::SettingsManager::LoadSettings();
+        EXPECT_EQ(game::SettingsManager::Sensitivity(), 1.0f);
+        EXPECT_EQ(game::SettingsManager::Volume(), 1.0f);
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 2u);
+        game::SettingsManager::SetSensitivity(stored); // refused as well, the value kept
+        EXPECT_EQ(game::SettingsManager::Sensitivity(), 1.0f);
+        game::SettingsManager::SetSensitivity(std::numeric_limits<float>::quiet_NaN());
+        EXPECT_EQ(game::SettingsManager::Sensitivity(), 1.0f);
+    }
+    engine::PlayerPrefs::SetFloat(game::SettingsManager::SensitivitySaveKey, 2.5f);
+    game::SettingsManager::LoadSettings();
+    EXPECT_EQ(game::SettingsManager::Sensitivity(), 2.5f);
+}
 
 TEST_F(Movement, PitchIsClampedToItsRangeAndALockedLookHoldsBothPivotsAtRest) {
     Body b = MakeBody();
