@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 
 #include <limits>
+#include <utility>
 
 namespace train_tests {
 namespace {
@@ -179,6 +180,16 @@ protected:
         return y > 180.0f ? y - 360.0f : y;
     }
 
+    // A stopped steam plume that follows the train's body, its settings left at their defaults.
+    std::pair<engine::ParticleSystem*, game::TrainSteamParticles*> MakeSteam() {
+        auto* steam = Make("Steam")->AddComponent<engine::ParticleSystem>();
+        steam->Stop();
+        auto* control = steam->gameObject()->AddComponent<game::TrainSteamParticles>();
+        control->trainBody = t.rb;
+        control->steamParticleSystem = steam;
+        return {steam, control};
+    }
+
     Train t;
     engine::GameObject* fuelNeedle = nullptr;
     engine::GameObject* speedNeedle = nullptr;
@@ -221,11 +232,7 @@ TEST_F(CabinTest, AnEmptyRangeShowsZero) {
 }
 
 TEST_F(CabinTest, SteamStartsAboveTheThresholdAndGrowsWithSpeedUncapped) {
-    auto* steam = Make("Steam")->AddComponent<engine::ParticleSystem>();
-    steam->Stop();
-    auto* control = steam->gameObject()->AddComponent<game::TrainSteamParticles>();
-    control->trainBody = t.rb;
-    control->steamParticleSystem = steam;
+    auto [steam, control] = MakeSteam();
     control->minSpeedForParticles = 1.0f;
     control->speedForMaxParticles = 5.0f;
     control->particlesEmissionAtMinSpeed = 10.0f;
@@ -245,11 +252,7 @@ TEST_F(CabinTest, SteamStartsAboveTheThresholdAndGrowsWithSpeedUncapped) {
 }
 
 TEST_F(CabinTest, SteamWithZeroSpeedSettingsHasARateOfZeroNotNaN) {
-    auto* steam = Make("Steam")->AddComponent<engine::ParticleSystem>();
-    steam->Stop();
-    auto* control = steam->gameObject()->AddComponent<game::TrainSteamParticles>();
-    control->trainBody = t.rb;
-    control->steamParticleSystem = steam;
+    auto [steam, control] = MakeSteam(); // every speed and rate setting at 0
     t.locomotive->SetControl(true);
     engine::ScriptedInput::SetTouchAxis("Vertical", 1.0f);
     Run(1.0f);
