@@ -359,7 +359,8 @@ TEST_F(OnAMovingTrain, AHeldObjectStaysWithinReachAndThePullKeepsItsCapRelativeT
     float farthest = 0.0f;
     for (int f = 0; f < 250; ++f) { // five seconds, 50 m
         Frame(kStep);
-        farthest = std::max(farthest, glm::length(loot->transform()->position() - h.eye->transform()->position()));
+        farthest =
+            std::max(farthest, glm::length(loot->transform()->position() - h.eye->transform()->position()));
     }
     ASSERT_NEAR(t.rb->velocity().z, kSpeed, 0.01f);
     EXPECT_LT(farthest, reach) << "held within reach all the way";

@@ -234,8 +234,10 @@ TEST_F(LevelContent, VillagesAndTownsLayTheirBuildingsOverLaterFramesInsideTheir
 
 // A long drive lays a town every few sections; each must not leave a new sound behind it.
 TEST_F(LevelContent, TownsShareTheirSoundClipsInsteadOfMakingNewOnes) {
-    GameObject* first = engine::Templates::Instantiate("Town", {-5.0f, 0.5f, 150.0f}, engine::Quat::Identity());
-    GameObject* second = engine::Templates::Instantiate("Town", {-5.0f, 0.5f, 450.0f}, engine::Quat::Identity());
+    GameObject* first =
+        engine::Templates::Instantiate("Town", {-5.0f, 0.5f, 150.0f}, engine::Quat::Identity());
+    GameObject* second =
+        engine::Templates::Instantiate("Town", {-5.0f, 0.5f, 450.0f}, engine::Quat::Identity());
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     auto* a = first->GetComponentInChildren<game::TradingTable>(true);
