@@ -2,9 +2,13 @@
 //
 // Laying a section: the frame whose trigger asks for it (the template, its spawners, bodies and
 // navigation regions) and the frames after it, while its spreading spawners, its buildings' loot
-// and its navigation tiles finish, and the oldest section is removed. Section work in a frame is
-// that frame's time above the median of quiet frames. Reported over twenty sections of a journey
-// (loose houses, villages and towns): the total per section and the worst single frame.
+// and its navigation tiles finish, and the oldest section is removed. Every frame is timed twice:
+// by the wall clock and by the main thread's own CPU clock. On a busy machine the wall clock
+// also counts the time the thread was preempted, which is not work; the CPU clock counts only
+// what the frame ran. Section work in a frame is that frame's time above the median of the quiet
+// frames just before (never below zero, so a frame quicker than the baseline adds nothing).
+// Reported over twenty sections of a journey (loose houses, villages and towns): the total per
+// section and the worst single frame, each by both clocks.
 //
 // The run: sixty seconds of the journey with the train under way and five sections alive; the
 // median frame time.
@@ -31,6 +35,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -38,23 +43,40 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 using Clock = std::chrono::steady_clock;
 
-// Phase stamps of the last frame, for the breakdown printed in verbose runs.
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
+
+// The CPU time this thread has run, whatever else the machine does meanwhile.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Main-thread CPU stamps of the last frame's phases, for the breakdown printed in verbose runs.
 struct PhaseClock : engine::EngineModule {
-    Clock::time_point begin, physics, after, end;
-    void OnFrameBegin() override { begin = physics = Clock::now(); } // a frame may have no fixed step
-    void OnPhysicsStep(float) override { physics = Clock::now(); }
-    void OnAfterUpdate() override { after = Clock::now(); }
-    void OnFrameEnd() override { end = Clock::now(); }
-    static double Ms(Clock::time_point a, Clock::time_point b) {
-        return std::chrono::duration<double, std::milli>(b - a).count();
-    }
+    double begin = 0, physics = 0, after = 0, end = 0;
+    void OnFrameBegin() override { begin = physics = ThreadCpuMs(); } // a frame may have no fixed step
+    void OnPhysicsStep(float) override { physics = ThreadCpuMs(); }
+    void OnAfterUpdate() override { after = ThreadCpuMs(); }
+    void OnFrameEnd() override { end = ThreadCpuMs(); }
 };
 PhaseClock phases;
 
-double FrameMs() {
-    auto t0 = Clock::now();
+// One frame by both clocks.
+struct FrameTime {
+    double wall = 0, cpu = 0;
+};
+
+FrameTime TimedFrame() {
+    const double wall = WallMs(), cpu = ThreadCpuMs();
     engine::FrameLoop::Step(kFrame);
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    return {WallMs() - wall, ThreadCpuMs() - cpu};
+}
+
+double FrameMs() {
+    return TimedFrame().wall;
 }
 
 double Median(std::vector<double> v) {
@@ -120,65 +142,80 @@ void BeforeNextTrigger(const Journey& j) {
 }
 
 // One frame of driving; the tank is kept from running dry (the bench is about the land).
-double DriveFrame(const Journey& j) {
+FrameTime DriveFrame(const Journey& j) {
     if (j.train->FuelTank()->fuel < 60.0f) j.train->FuelTank()->AddFuel(100.0f);
-    return FrameMs();
+    return TimedFrame();
 }
+
+// Section work by one clock: the frame's time above the quiet baseline, never below zero.
+struct Work {
+    double quiet = 0, total = 0, worst = 0, worstFrame = 0;
+    void Add(double frame) {
+        const double above = std::max(0.0, frame - quiet);
+        total += above;
+        worst = std::max(worst, above);
+        worstFrame = std::max(worstFrame, frame);
+    }
+};
 
 // Section work per frame from the frame a section trigger fires to three seconds after, for
 // `count` sections driven through in turn.
 struct SectionCost {
-    double total = 0, worst = 0, request = 0, quiet = 0;
+    Work wall, cpu;
+    double requestCpu = 0;
     float z = 0;
-    // The worst frame: frames after the request, and its time to the end of the physics steps,
-    // through the updates and modules, and through the late steps and destroys.
+    // The frame of the most CPU: frames after the request, and its main-thread CPU to the end of
+    // the physics steps, through the updates and modules, and through the late steps and destroys.
     int worstAt = 0;
     double worstPhases[3] = {0, 0, 0};
 };
 
 std::vector<SectionCost> LaySections(const Journey& j, int count) {
-    double quiet = 0;
     std::vector<SectionCost> costs;
     // Driven all the way: thirty seconds per section at full throttle.
     while (static_cast<int>(costs.size()) < count) {
         const float newest = j.generator->GetActiveSections().back()->transform()->position().z;
         int guard = 0;
-        double ms = 0;
-        std::vector<double> before;
+        FrameTime frame;
+        std::vector<double> wallBefore, cpuBefore;
         while (j.generator->GetActiveSections().back()->transform()->position().z == newest &&
                guard++ < 4000) {
-            ms = DriveFrame(j);
-            before.push_back(ms);
+            frame = DriveFrame(j);
+            wallBefore.push_back(frame.wall);
+            cpuBefore.push_back(frame.cpu);
         }
         // The quiet frames just before, with the same land alive, are the baseline.
-        before.pop_back();
-        if (before.size() > 60) before.erase(before.begin(), before.end() - 60);
-        quiet = Median(before);
-        if (std::getenv("WORLD_BENCH_VERBOSE"))
-            std::printf("  request frame: to physics end %.2f, to after-update %.2f, to frame end %.2f\n",
-                        PhaseClock::Ms(phases.begin, phases.physics),
-                        PhaseClock::Ms(phases.physics, phases.after),
-                        PhaseClock::Ms(phases.after, phases.end));
+        wallBefore.pop_back();
+        cpuBefore.pop_back();
+        if (wallBefore.size() > 60) {
+            wallBefore.erase(wallBefore.begin(), wallBefore.end() - 60);
+            cpuBefore.erase(cpuBefore.begin(), cpuBefore.end() - 60);
+        }
         SectionCost c;
-        c.request = ms - quiet;
-        c.total = c.request;
-        c.worst = c.request;
+        c.wall.quiet = Median(wallBefore);
+        c.cpu.quiet = Median(cpuBefore);
+        c.wall.Add(frame.wall);
+        c.cpu.Add(frame.cpu);
+        c.requestCpu = frame.cpu;
+        double worstCpu = frame.cpu;
+        c.worstPhases[0] = phases.physics - phases.begin;
+        c.worstPhases[1] = phases.after - phases.physics;
+        c.worstPhases[2] = phases.end - phases.after;
         // Three seconds: the spreading spawners, the buildings' loot, the removed section's
-        // parts and the navigation tiles are done well within it. The total is not clipped at
-        // zero, so the noise of quiet frames cancels out.
+        // parts and the navigation tiles are done well within it.
         for (int f = 0; f < 180; ++f) {
-            double work = DriveFrame(j) - quiet;
-            c.total += work;
-            if (work > c.worst) {
+            frame = DriveFrame(j);
+            c.wall.Add(frame.wall);
+            c.cpu.Add(frame.cpu);
+            if (frame.cpu > worstCpu) {
+                worstCpu = frame.cpu;
                 c.worstAt = f + 1;
-                c.worstPhases[0] = PhaseClock::Ms(phases.begin, phases.physics);
-                c.worstPhases[1] = PhaseClock::Ms(phases.physics, phases.after);
-                c.worstPhases[2] = PhaseClock::Ms(phases.after, phases.end);
+                c.worstPhases[0] = phases.physics - phases.begin;
+                c.worstPhases[1] = phases.after - phases.physics;
+                c.worstPhases[2] = phases.end - phases.after;
             }
-            c.worst = std::max(c.worst, work);
         }
         c.z = j.generator->GetActiveSections().back()->transform()->position().z;
-        c.quiet = quiet;
         costs.push_back(c);
     }
     return costs;
@@ -217,7 +254,7 @@ double RunMedianMs(std::size_t& sectionsAlive) {
     std::vector<double> frames;
     sectionsAlive = 5;
     for (int f = 0; f < 3600; ++f) {
-        frames.push_back(DriveFrame(j));
+        frames.push_back(DriveFrame(j).wall);
         sectionsAlive = std::min(sectionsAlive, j.generator->GetActiveSections().size());
     }
     engine::ScriptedInput::Release(engine::KeyCode::W);
@@ -237,28 +274,40 @@ int main(int argc, char** argv) {
     std::vector<SectionCost> costs = LaySections(journey, 20);
     engine::ScriptedInput::Release(engine::KeyCode::W);
     engine::FrameLoop::Reset();
-    double worst = 0, total = 0, worstTotal = 0, quiet = 0;
+    double worstWall = 0, worstCpu = 0, worstCpuAbove = 0, totalWall = 0, totalCpu = 0, mostCpu = 0;
+    double quietWall = 0, quietCpu = 0;
     for (auto& c : costs) {
-        quiet = std::max(quiet, c.quiet);
-        worst = std::max(worst, c.worst);
-        total += c.total;
-        worstTotal = std::max(worstTotal, c.total);
+        quietWall = std::max(quietWall, c.wall.quiet);
+        quietCpu = std::max(quietCpu, c.cpu.quiet);
+        worstWall = std::max(worstWall, c.wall.worst);
+        worstCpu = std::max(worstCpu, c.cpu.worstFrame);
+        worstCpuAbove = std::max(worstCpuAbove, c.cpu.worst);
+        totalWall += c.wall.total;
+        totalCpu += c.cpu.total;
+        mostCpu = std::max(mostCpu, c.cpu.total);
         if (std::getenv("WORLD_BENCH_VERBOSE"))
-            std::printf("section at %.0f: request frame %.2f ms, worst %.2f ms (+%d: %.2f / %.2f / %.2f), "
-                        "total %.2f ms\n",
-                        c.z, c.request, c.worst, c.worstAt, c.worstPhases[0], c.worstPhases[1],
-                        c.worstPhases[2], c.total);
+            std::printf(
+                "section at %.0f: request frame %.2f ms CPU; worst frame %.2f ms CPU (+%d: %.2f / %.2f / "
+                "%.2f), %.2f ms wall above quiet; total %.2f ms CPU, %.2f ms wall\n",
+                c.z, c.requestCpu, c.cpu.worstFrame, c.worstAt, c.worstPhases[0], c.worstPhases[1],
+                c.worstPhases[2], c.wall.worst, c.cpu.total, c.wall.total);
     }
-    std::printf("laying a section: %.2f ms of work in all on average, %.2f ms at most (%zu sections, quiet "
-                "frames up to %.3f ms)\n",
-                total / static_cast<double>(costs.size()), worstTotal, costs.size(), quiet);
+    const double n = static_cast<double>(costs.size());
+    std::printf(
+        "laying a section (%zu sections): %.2f ms of CPU work on average, %.2f ms at most; %.2f ms of "
+        "wall time on average\n",
+        costs.size(), totalCpu / n, mostCpu, totalWall / n);
+    std::printf("worst frame of section work: %.2f ms CPU (%.2f ms above quiet frames of up to %.3f ms CPU); "
+                "by the wall clock %.2f ms above quiet frames of up to %.3f ms\n",
+                worstCpu, worstCpuAbove, quietCpu, worstWall, quietWall);
 
     const double startFrame = firstFramesWorstMs;
     std::size_t alive = 0;
     double median = RunMedianMs(alive);
     std::printf("the game's first frames, three sections laid at once: slowest %.2f ms\n", startFrame);
 
-    std::printf("GOAL section_work_worst_frame %.2f ms (goal < 4)\n", worst);
+    std::printf("GOAL section_work_worst_frame %.2f ms (goal < 4)\n", worstWall);
+    std::printf("GOAL section_work_worst_frame_cpu %.2f ms (goal < 2)\n", worstCpu);
     std::printf("GOAL run_frame_median_five_sections %.3f ms (goal < 1)\n", median);
     if (alive < 5) std::printf("warning: only %zu sections were alive during the run\n", alive);
     return 0;

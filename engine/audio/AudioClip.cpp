@@ -25,6 +25,18 @@ std::map<std::string, AudioClip*, std::less<>>& FileClips() {
     return clips;
 }
 
+// Synthesised clips by what they were made from: a template built again and again (a trading
+// table in every town) asks for the same sound each time and must not grow the run's memory.
+struct SynthKey {
+    std::string name;
+    SynthSettings settings;
+    AudioClip* clip = nullptr;
+};
+std::vector<SynthKey>& SynthClips() {
+    static std::vector<SynthKey> clips;
+    return clips;
+}
+
 std::uint32_t ReadU32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
 }
@@ -198,6 +210,10 @@ AudioClip* AudioClip::Create(std::string name, std::vector<float> interleaved, i
 }
 
 AudioClip* AudioClip::Synthesize(std::string name, const SynthSettings& settings) {
+    auto& cache = SynthClips();
+    for (const SynthKey& made : cache)
+        if (made.name == name && made.settings == settings) return made.clip;
+    cache.push_back({name, settings, nullptr});
     auto clip = std::make_unique<AudioClip>();
     clip->name = std::move(name);
     clip->hasSynth_ = true;
@@ -205,6 +221,7 @@ AudioClip* AudioClip::Synthesize(std::string name, const SynthSettings& settings
     clip->data_ = MakeSynth(settings);
     AudioClip* raw = clip.get();
     MadeClips().push_back(std::move(clip));
+    cache.back().clip = raw;
     return raw;
 }
 

@@ -27,6 +27,8 @@ struct SynthSettings {
     std::uint32_t Seed = 1;    // the noise pattern (the game's Random is left alone)
     int SampleRate = 44100;    // of the made clip
 
+    bool operator==(const SynthSettings&) const = default;
+
     void Fields(AssetFields& f) {
         f.Field("Wave", Wave);
         f.Field("Frequency", Frequency);
@@ -60,6 +62,7 @@ public:
 
     // Clips made in code live for the whole run.
     static AudioClip* Create(std::string name, std::vector<float> interleaved, int channels, int frequency);
+    // Made once per name and settings, then shared: asking again returns the same clip.
     static AudioClip* Synthesize(std::string name, const SynthSettings& settings);
     // A WAV file under assets/ (e.g. "Sounds/coins.wav"), read once and shared; a missing or
     // unreadable file gives an empty clip and one log line naming it.

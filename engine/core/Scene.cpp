@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -181,13 +182,16 @@ void World::FlushDestroys() {
         std::vector<GameObject*> roots;
         for (auto& r : objs)
             if (auto* go = r.Get()) roots.push_back(go);
-        // A child listed with its ancestor goes with the ancestor.
+        // A child listed with its ancestor goes with the ancestor. Each one looks up its own
+        // line of parents, so a frame that frees hundreds of parts stays linear in them.
+        const std::unordered_set<const GameObject*> listed(roots.begin(), roots.end());
+        std::unordered_set<const GameObject*> taken;
         std::vector<GameObject*> top;
         for (auto* go : roots) {
             bool covered = false;
-            for (auto* other : roots)
-                if (other != go && go->transform()->IsChildOf(other->transform())) covered = true;
-            if (!covered && std::find(top.begin(), top.end(), go) == top.end()) top.push_back(go);
+            for (const Transform* up = go->transform()->parent(); up && !covered; up = up->parent())
+                covered = listed.count(up->gameObject()) > 0;
+            if (!covered && taken.insert(go).second) top.push_back(go);
         }
         if (!top.empty()) DestroyNow(top);
     }

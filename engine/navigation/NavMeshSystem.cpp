@@ -26,7 +26,15 @@ constexpr int kMaxTiles = 4096;        // 12 bits of a polygon ref
 constexpr int kMaxPolysPerTile = 1024; // 10 bits; 10 are left for the salt
 constexpr int kMaxPath = 256;
 constexpr int kPathsPerFrame = 16;
-constexpr double kApplyBudgetMs = 2.0;
+// Main-thread time for adding finished tiles to the mesh in one frame (at least one is added).
+// Adding a tile is quick, but a section's worth landing together is spread over a few frames
+// instead of stalling one.
+constexpr double kApplyBudgetMs = 0.5;
+// Tiles whose geometry is gathered in one frame. Gathering walks every collider of the land
+// under them on the main thread: a whole section's worth at once (twenty tiles and more) takes
+// a frame's share of the CPU, a few at a time keep each frame's part small while the workers
+// still have tiles queued.
+constexpr std::size_t kTilesGatheredPerFrame = 4;
 
 bool Finite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -215,22 +223,32 @@ bool NavMeshSystem::SetSettings(const NavMeshBuildSettings& s) {
 // ---- building ----
 
 void NavMeshSystem::AddSource(NavMeshGeometry* g) {
+    sourceBounds_.erase(g);
     if (std::find(sources_.begin(), sources_.end(), g) == sources_.end()) sources_.push_back(g);
     if (!tiles_.empty()) MarkDirtyArea(g->bounds());
 }
 
 void NavMeshSystem::RemoveSource(NavMeshGeometry* g) {
+    sourceBounds_.erase(g);
     std::erase(sources_, g);
     if (!tiles_.empty()) MarkDirtyArea(g->bounds());
 }
 
-void NavMeshSystem::Dispatch() {
+void NavMeshSystem::Dispatch(std::size_t maxTiles) {
     if (dirty_.empty() || !mesh_) return;
+    // The oldest requests first; the rest wait for the next frames.
+    std::vector<TileCoord> taken;
+    if (dirty_.size() <= maxTiles) {
+        taken.swap(dirty_);
+    } else {
+        taken.assign(dirty_.begin(), dirty_.begin() + static_cast<std::ptrdiff_t>(maxTiles));
+        dirty_.erase(dirty_.begin(), dirty_.begin() + static_cast<std::ptrdiff_t>(maxTiles));
+    }
     // The geometry of every tile asked for, gathered once on the main thread.
     const float tw = TileWorldSize(settings_);
     const float margin = (std::ceil(settings_.agentRadius / settings_.voxelSize) + 4) * settings_.voxelSize;
     glm::vec3 mn(1e30f), mx(-1e30f);
-    for (TileCoord c : dirty_) {
+    for (TileCoord c : taken) {
         mn = glm::min(mn, glm::vec3(static_cast<float>(c.x) * tw - margin, -1e30f,
                                     static_cast<float>(c.y) * tw - margin));
         mx = glm::max(mx, glm::vec3(static_cast<float>(c.x + 1) * tw + margin, 1e30f,
@@ -240,15 +258,33 @@ void NavMeshSystem::Dispatch() {
     std::unordered_set<const Collider*> seen;
     std::vector<glm::vec3> verts;
     std::vector<std::uint32_t> idx;
+    const auto outside = [&](const Bounds& b) {
+        return b.max().x < mn.x || b.min().x > mx.x || b.max().z < mn.z || b.min().z > mx.z;
+    };
     for (NavMeshGeometry* g : sources_) {
         if (!g->isActiveAndEnabled() || g->IsDestroyRequested()) continue;
+        // A source that has not moved since it was last walked, and lay wholly outside these
+        // tiles then, is skipped without walking its colliders again: most of the land is far
+        // from the few tiles gathered in a frame.
+        SourceBounds& known = sourceBounds_[g];
+        const Transform* at = g->transform();
+        if (known.valid && known.position == at->position() && known.rotation == at->rotation() &&
+            outside(known.bounds))
+            continue;
+        known = {Bounds(at->position(), glm::vec3(0.0f)), at->position(), at->rotation(), true};
+        bool any = false;
         auto colliders = g->includeChildren ? g->gameObject()->GetComponentsInChildren<Collider>()
                                             : g->gameObject()->GetComponents<Collider>();
         for (Collider* c : colliders) {
             if (!c->isActiveAndEnabled() || c->isTrigger() || c->IsDestroyRequested()) continue;
+            const Bounds b = c->bounds();
+            if (any)
+                known.bounds.Encapsulate(b);
+            else
+                known.bounds = b;
+            any = true;
             if (!seen.insert(c).second) continue;
-            Bounds b = c->bounds();
-            if (b.max().x < mn.x || b.min().x > mx.x || b.max().z < mn.z || b.min().z > mx.z) continue;
+            if (outside(b)) continue;
             verts.clear();
             idx.clear();
             c->GetWorldTriangles(verts, idx);
@@ -257,7 +293,7 @@ void NavMeshSystem::Dispatch() {
         }
     }
     std::vector<Job> batch;
-    for (TileCoord c : dirty_) {
+    for (TileCoord c : taken) {
         auto it = tiles_.find(Key(c));
         if (it == tiles_.end() || it->second.cover <= 0) continue;
         TileState& s = it->second;
@@ -267,7 +303,6 @@ void NavMeshSystem::Dispatch() {
         ++pendingJobs_;
         batch.push_back({c, s.generation, epoch_, geometry, settings_});
     }
-    dirty_.clear();
     if (batch.empty()) return;
     StartWorkers();
     {
@@ -367,7 +402,7 @@ void NavMeshSystem::ApplyResults(double budgetMs) {
 }
 
 void NavMeshSystem::FinishBuilding() {
-    Dispatch();
+    Dispatch(dirty_.size());
     // Help with the queue on this thread, then wait for the workers.
     for (;;) {
         Job job;
@@ -392,7 +427,7 @@ void NavMeshSystem::FinishBuilding() {
 
 void NavMeshSystem::OnAfterUpdate() {
     if (!mesh_ && agents_.empty()) return;
-    Dispatch();
+    Dispatch(kTilesGatheredPerFrame);
     if (pendingJobs_ > 0) ApplyResults(kApplyBudgetMs);
     UpdateAgents(Time::deltaTime());
 }

@@ -50,8 +50,8 @@ struct AgentState {
 };
 
 // The navigation mesh, its tiles and regions, the worker threads that build tiles, and the
-// agents: an engine module whose OnAfterUpdate gathers geometry for tiles that need building,
-// applies finished tiles (within a time budget) and moves the agents.
+// agents: an engine module whose OnAfterUpdate gathers geometry for a few of the tiles that need
+// building, applies finished tiles (within a time budget) and moves the agents.
 class NavMeshSystem : public EngineModule {
 public:
     static NavMeshSystem& Get();
@@ -117,7 +117,8 @@ private:
     std::vector<TileCoord> TilesOf(const Bounds& b) const;
     void MarkDirty(TileCoord c);
     void MarkDirtyArea(const Bounds& b);
-    void Dispatch();
+    // Gathers the geometry of up to maxTiles dirty tiles and hands them to the workers.
+    void Dispatch(std::size_t maxTiles);
     void StartWorkers();
     void WorkerLoop();
     void ApplyResults(double budgetMs);
@@ -144,6 +145,16 @@ private:
     std::deque<Done> ready_; // finished, waiting for the main thread
 
     std::vector<NavMeshGeometry*> sources_;
+    // Where each source's colliders lay when they were last walked, and where the source stood
+    // then. Sources are the land's static scenery; one whose own object moves is walked again,
+    // and one whose parts change is registered again by being disabled and enabled.
+    struct SourceBounds {
+        Bounds bounds;
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool valid = false;
+    };
+    std::unordered_map<const NavMeshGeometry*, SourceBounds> sourceBounds_;
     std::vector<NavMeshAgent*> agents_;
     bool registered_ = false;
 

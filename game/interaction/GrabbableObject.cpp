@@ -73,7 +73,14 @@ void GrabbableObject::Weld() {
 }
 
 void GrabbableObject::UnWeld() {
-    if (engine::Rigidbody* body = rb.Get()) {
+    // The velocity it rode with (the locomotive's): a body let go on a train at speed starts
+    // moving with the deck under it, not at rest to be swept off.
+    glm::vec3 carried{0.0f};
+    if (engine::Transform* parent = transform()->parent())
+        if (auto* carrier = parent->gameObject()->GetComponentInParent<engine::Rigidbody>(true))
+            carried = carrier->velocity();
+    engine::Rigidbody* body = rb.Get();
+    if (body) {
         body->SetMass(mass);
         body->SetDrag(drag);
         body->SetAngularDrag(angularDrag);
@@ -83,6 +90,7 @@ void GrabbableObject::UnWeld() {
         body->SetInterpolation(interpolation);
     }
     transform()->SetParent(nullptr, true);
+    if (body) body->SetVelocity(carried);
     hasWelded = false;
     OnWeldUpdatedEvent.Invoke();
     isReadyToWeld = false;

@@ -64,6 +64,8 @@ public:
     // Releases, then makes the body kinematic and parents it to the locomotive, keeping its
     // world pose. Does not ask whether the object touches the train: the hands do.
     void Weld();
+    // Restores the body's settings, detaches it and gives it the velocity of the body it rode
+    // on, so loot unwelded on a moving train keeps the train's speed.
     void UnWeld();
     void SetVelocity(const glm::vec3& velocity);
     void AddForce(const glm::vec3& force);

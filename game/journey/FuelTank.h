@@ -6,8 +6,9 @@ namespace game {
 
 class Fuelmeter;
 
-// The locomotive's fuel. Every write clamps the fuel to [fuelMin, fuelMax]; each frame the
-// fuel meter shows the share between the two.
+// The locomotive's fuel. Every write clamps the fuel to [fuelMin, fuelMax], and one whose
+// amount or result is not a finite number is refused with a log line; each frame the fuel
+// meter shows the share between the two.
 class FuelTank : public engine::Behaviour {
 public:
     engine::Ref<::game::Fuelmeter> fuelmeter;

@@ -11,10 +11,12 @@ void TrainSteamParticles::Update() {
     float v = glm::length(body->velocity());
     if (v > minSpeedForParticles) {
         if (!steam->isPlaying()) steam->Play();
+        // With no span between the two speeds the growth is 0, as for the gauges' empty ranges:
+        // the rate stays at its low end instead of becoming NaN (0 with zero settings).
+        const float span = speedForMaxParticles - minSpeedForParticles;
+        const float share = span != 0.0f ? (v - minSpeedForParticles) / span : 0.0f;
         steam->emission.rateOverTime =
-            particlesEmissionAtMinSpeed + (v - minSpeedForParticles) /
-                                              (speedForMaxParticles - minSpeedForParticles) *
-                                              (particlesEmissionAtMaxSpeed - particlesEmissionAtMinSpeed);
+            particlesEmissionAtMinSpeed + share * (particlesEmissionAtMaxSpeed - particlesEmissionAtMinSpeed);
     } else if (steam->isPlaying()) {
         steam->Stop();
     }

@@ -7,7 +7,8 @@
 namespace game {
 
 // Chimney steam that follows the train's speed: off at or below minSpeedForParticles, above it
-// an emission rate that grows linearly with the speed (not capped past speedForMaxParticles).
+// an emission rate that grows linearly with the speed (not capped past speedForMaxParticles);
+// when the two speeds are equal it stays at particlesEmissionAtMinSpeed.
 class TrainSteamParticles : public engine::Behaviour {
 public:
     engine::Ref<engine::Rigidbody> trainBody;

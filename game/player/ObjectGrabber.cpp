@@ -58,6 +58,11 @@ void ObjectGrabber::Awake() {
     if (!playerController) playerController.Reset(GetComponentInParent<PlayerController>(true));
 }
 
+glm::vec3 ObjectGrabber::CarrierVelocity() const {
+    PlayerController* controller = playerController.Get();
+    return controller ? controller->CarrierVelocity() : glm::vec3(0.0f);
+}
+
 bool ObjectGrabber::WeldPressed() const {
     PlayerController* controller = playerController.Get();
     return controller && controller->IsWeldButtonPressed;
@@ -193,7 +198,10 @@ void ObjectGrabber::PullStep(GrabbableObject& held, float dt) {
     if (!body) return;
     glm::vec3 d = GrabTarget() - held.transform()->position();
     float length = glm::length(d);
-    body->SetVelocity(length <= 1.0f ? d * grabDragSpeed : d / length * grabDragSpeed);
+    glm::vec3 pull = length <= 1.0f ? d * grabDragSpeed : d / length * grabDragSpeed;
+    // The pull is capped at grabDragSpeed relative to whatever carries the player: on a train
+    // at speed the object goes along with the hands instead of falling behind them.
+    body->SetVelocity(CarrierVelocity() + pull);
     float damping = engine::Mathf::Clamp(slowDownRotationForce * dt, 0.0f, 1.0f);
     body->SetAngularVelocity(body->angularVelocity() * (1.0f - damping));
 

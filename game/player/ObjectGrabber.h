@@ -26,6 +26,9 @@ public:
     engine::Ref<PlayerCrosshair> playerCrosshair;
     // The point in front of the view; its forward axis is the pull direction.
     TransformRef grabToPoint;
+    // Gain of the pull, and its speed cap relative to what carries the player: on a moving
+    // train the train's velocity is added, so the held object keeps up with the hands (on the
+    // ground that is nothing, and the pull never exceeds this speed).
     float grabDragSpeed = 5.0f;
     float fromInitialPointDragSpeed = 5.0f;
     float slowDownRotationForce = 5.0f;
@@ -57,6 +60,8 @@ protected:
 
 private:
     bool WeldPressed() const;
+    // What the player is carried with (the train's velocity on board), zero on the ground.
+    glm::vec3 CarrierVelocity() const;
     void PullStep(GrabbableObject& held, float dt);
     void TurnStep(GrabbableObject& held, float dt);
     glm::vec3 GrabTarget() const;

@@ -254,6 +254,11 @@ float PlayerController::GetCurrentHorizontalSpeed() const {
     return body ? glm::length(StaticFunctions::YZero(body->velocity())) : 0.0f;
 }
 
+glm::vec3 PlayerController::CarrierVelocity() const {
+    engine::Rigidbody* external = externalRigidbody.Get();
+    return external ? external->velocity() : glm::vec3(0.0f);
+}
+
 void PlayerController::SetPosition(const glm::vec3& position) {
     engine::Rigidbody* body = rb.Get();
     if (!body || body->isKinematic())

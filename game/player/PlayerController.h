@@ -140,6 +140,9 @@ public:
     // Horizontal speed last set from input.
     float MovingSpeed() const;
     float GetCurrentHorizontalSpeed() const;
+    // The velocity the player is carried with: the external body's (the train's), read now;
+    // zero without one.
+    glm::vec3 CarrierVelocity() const;
 
     // ---- Operations ----
     // Teleport: the transform when the body is kinematic, else the body.

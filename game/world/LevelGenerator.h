@@ -56,8 +56,9 @@ private:
     engine::Transform* RemovedSectionsHolder();
     engine::Routine ClearRemovedSections();
 
-    // About a third of a loose-houses section; a town takes a few frames more.
-    static constexpr int kRemovedObjectsPerFrame = 500;
+    // About a sixth of a loose-houses section (a town takes a few frames more): freeing them
+    // costs about half a millisecond of the frame's main-thread time.
+    static constexpr int kRemovedObjectsPerFrame = 250;
     static constexpr int kRemovalDelayFrames = 32;
 
     static inline engine::Ref<LevelGenerator> instance_;

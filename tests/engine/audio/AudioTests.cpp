@@ -364,6 +364,19 @@ TEST_F(AudioTest, SynthesisedClipHasItsLengthAndStaysWithinItsVolume) {
     }
 }
 
+TEST_F(AudioTest, ASynthesisedClipIsMadeOncePerNameAndSettings) {
+    SynthSettings s;
+    s.Frequency = 1320.0f;
+    s.EndFrequency = 1760.0f;
+    AudioClip* clip = AudioClip::Synthesize("Chime", s);
+    EXPECT_EQ(AudioClip::Synthesize("Chime", s), clip);
+    EXPECT_NE(AudioClip::Synthesize("Other Chime", s), clip);
+    s.Length *= 2.0f;
+    AudioClip* longer = AudioClip::Synthesize("Chime", s);
+    EXPECT_NE(longer, clip);
+    EXPECT_NEAR(longer->length(), 2.0f * clip->length(), 1e-6f);
+}
+
 TEST_F(AudioTest, SynthesisedClipFromAnAsset) {
     auto* clip = dynamic_cast<AudioClip*>(AssetDatabase::LoadFromText(
         "Sounds/Blip",

@@ -236,6 +236,44 @@ TEST_F(NavigationTest, TilesBuiltOnWorkersLandOverLaterFramesAndAgentsStepOnThem
     EXPECT_LT(Flat(agent->transform()->position(), {-5, 0, -5}), 0.1f);
 }
 
+// The geometry of a region's tiles is gathered a few tiles a frame; finishing the build takes in
+// whatever is still waiting, so a large region lands whole.
+TEST_F(NavigationTest, ALargeRegionGatheredAFewTilesAFrameLandsWhole) {
+    Ground({0, 0, 0}, {200, 1, 200});
+    NavMesh::AddRegion(Bounds({0, 0, 0}, {200, 10, 200}));
+    Frame();
+    NavMesh::FinishBuilding();
+    EXPECT_FALSE(NavMesh::isBuilding());
+    const float tile =
+        static_cast<float>(NavMesh::GetSettingsByID(0).tileSize) * NavMesh::GetSettingsByID(0).voxelSize;
+    const int across =
+        static_cast<int>(std::floor(100.0f / tile)) - static_cast<int>(std::floor(-100.0f / tile)) + 1;
+    EXPECT_EQ(NavMesh::tileCount(), across * across);
+    NavMeshHit hit;
+    for (glm::vec3 corner :
+         {glm::vec3(-95, 0, -95), glm::vec3(95, 0, 95), glm::vec3(-95, 0, 95), glm::vec3(95, 0, -95)})
+        EXPECT_TRUE(NavMesh::SamplePosition(corner, hit, 1.0f)) << corner.x << ", " << corner.z;
+}
+
+// A source is skipped for tiles it lay outside of when last walked, unless it has moved since.
+TEST_F(NavigationTest, AMovedSourceIsGatheredWhereItStandsNow) {
+    GameObject* slab = Ground({10, 0, 10}, {16, 1, 16});
+    const Bounds region({60, 0, 10}, {140, 10, 30});
+    NavMesh::AddRegionNow(region);
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({10, 0, 10}, hit, 0.5f));
+    ASSERT_FALSE(NavMesh::SamplePosition({110, 0, 10}, hit, 0.5f));
+
+    slab->transform()->SetPosition({110, -0.5f, 10});
+    // Only the tiles where it lies now, far from where it was walked.
+    NavMesh::RebuildArea(Bounds({110, 0, 10}, {4, 4, 4}));
+    NavMesh::FinishBuilding();
+    EXPECT_TRUE(NavMesh::SamplePosition({110, 0, 10}, hit, 0.5f)) << "built where the slab lies now";
+    NavMesh::RebuildArea(Bounds({10, 0, 10}, {4, 4, 4}));
+    NavMesh::FinishBuilding();
+    EXPECT_FALSE(NavMesh::SamplePosition({10, 0, 10}, hit, 0.5f)) << "and gone where it was";
+}
+
 TEST_F(NavigationTest, AgentTypeTableNamesTheOneAgentType) {
     ASSERT_EQ(NavMesh::GetSettingsCount(), 1);
     const int id = NavMesh::GetSettingsByIndex(0).agentTypeID;

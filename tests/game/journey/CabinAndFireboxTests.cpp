@@ -12,10 +12,13 @@
 #include "game/journey/TrainTrigger.h"
 #include "tests/game/journey/TrainFixture.h"
 #include "engine/core/Find.h"
+#include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 
 #include <functional>
+#include <limits>
+#include <utility>
 
 namespace train_tests {
 namespace {
@@ -79,6 +82,48 @@ INSTANTIATE_TEST_SUITE_P(Firebox, Burning,
                                            BurnCase{"CoalIntoANearlyFullTank", false, 95.0f, 20.0f, 100.0f},
                                            BurnCase{"ChairWithTwoColliders", true, 50.0f, 20.0f, 70.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A value that is not a number would pass every clamp and leave the tank dead for good.
+struct RefusedFuelCase {
+    const char* name;
+    bool consume; // ConsumeFuelAmount, else AddFuel
+    float amount;
+};
+
+class RefusedFuel : public FireboxTest, public ::testing::WithParamInterface<RefusedFuelCase> {};
+
+TEST_P(RefusedFuel, AnAmountThatIsNotFiniteIsRefusedAndTheTankStillWorks) {
+    const RefusedFuelCase& c = GetParam();
+    if (c.consume)
+        tank->ConsumeFuelAmount(c.amount);
+    else
+        tank->AddFuel(c.amount);
+    EXPECT_FLOAT_EQ(tank->fuel, 50.0f);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "not a finite number"));
+    tank->AddFuel(5.0f);
+    tank->ConsumeFuelAmount(15.0f);
+    EXPECT_FLOAT_EQ(tank->fuel, 40.0f);
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(Tank, RefusedFuel,
+                         ::testing::Values(RefusedFuelCase{"AddNaN", false, kNaN},
+                                           RefusedFuelCase{"AddInfinity", false, kInf},
+                                           RefusedFuelCase{"AddMinusInfinity", false, -kInf},
+                                           RefusedFuelCase{"ConsumeNaN", true, kNaN},
+                                           RefusedFuelCase{"ConsumeInfinity", true, kInf}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FireboxTest, CoalWithAFuelValueThatIsNotANumberLeavesTheTankWorking) {
+    Throw<game::Coal>(kNaN);
+    Frames(3, kStep);
+    EXPECT_FLOAT_EQ(tank->fuel, 50.0f);
+    Throw<game::Coal>(20.0f);
+    Frames(3, kStep);
+    EXPECT_FLOAT_EQ(tank->fuel, 70.0f);
+}
 
 TEST_F(FireboxTest, AHeldCoalIsLetGoBeforeItBurns) {
     MakeTouchButtons();
@@ -178,6 +223,16 @@ protected:
         return y > 180.0f ? y - 360.0f : y;
     }
 
+    // A stopped steam plume that follows the train's body, its settings left at their defaults.
+    std::pair<engine::ParticleSystem*, game::TrainSteamParticles*> MakeSteam() {
+        auto* steam = Make("Steam")->AddComponent<engine::ParticleSystem>();
+        steam->Stop();
+        auto* control = steam->gameObject()->AddComponent<game::TrainSteamParticles>();
+        control->trainBody = t.rb;
+        control->steamParticleSystem = steam;
+        return {steam, control};
+    }
+
     Train t;
     engine::GameObject* fuelNeedle = nullptr;
     engine::GameObject* speedNeedle = nullptr;
@@ -220,11 +275,7 @@ TEST_F(CabinTest, AnEmptyRangeShowsZero) {
 }
 
 TEST_F(CabinTest, SteamStartsAboveTheThresholdAndGrowsWithSpeedUncapped) {
-    auto* steam = Make("Steam")->AddComponent<engine::ParticleSystem>();
-    steam->Stop();
-    auto* control = steam->gameObject()->AddComponent<game::TrainSteamParticles>();
-    control->trainBody = t.rb;
-    control->steamParticleSystem = steam;
+    auto [steam, control] = MakeSteam();
     control->minSpeedForParticles = 1.0f;
     control->speedForMaxParticles = 5.0f;
     control->particlesEmissionAtMinSpeed = 10.0f;
@@ -241,6 +292,22 @@ TEST_F(CabinTest, SteamStartsAboveTheThresholdAndGrowsWithSpeedUncapped) {
     t.locomotive->SetControl(false);
     Run(3.0f);
     EXPECT_FALSE(steam->isPlaying());
+}
+
+TEST_F(CabinTest, SteamWithZeroSpeedSettingsHasARateOfZeroNotNaN) {
+    auto [steam, control] = MakeSteam(); // every speed and rate setting at 0
+    t.locomotive->SetControl(true);
+    engine::ScriptedInput::SetTouchAxis("Vertical", 1.0f);
+    Run(1.0f);
+    EXPECT_TRUE(steam->isPlaying());
+    EXPECT_EQ(steam->emission.rateOverTime, 0.0f);
+
+    // Equal speeds with a rate set: the low end, whatever the speed.
+    control->minSpeedForParticles = control->speedForMaxParticles = 1.0f;
+    control->particlesEmissionAtMinSpeed = 10.0f;
+    control->particlesEmissionAtMaxSpeed = 50.0f;
+    Frame(kStep);
+    EXPECT_EQ(steam->emission.rateOverTime, 10.0f);
 }
 
 TEST_F(CabinTest, TheTeleporterQueuesMovementOnlyWhileTheLocomotiveIsDriven) {

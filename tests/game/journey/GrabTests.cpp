@@ -4,6 +4,7 @@
 #include "game/world/GoldBar.h"
 #include "tests/game/journey/TrainFixture.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace train_tests {
@@ -326,6 +327,70 @@ TEST_F(GrabTest, TakingPlaysTheGrabSoundAndRemovesTheObjectLettingGoFirst) {
     EXPECT_TRUE(Playing("grab_item"));
     EXPECT_EQ(h.grabber->GetGrabbableObject(), nullptr);
     EXPECT_FALSE(engine::Log::Contains("Неправильное имя звук"));
+}
+
+// ---- On a moving train ----
+
+// The hands ride the train as a player standing on its deck does: the eye moves with the
+// locomotive and the controller is carried with its body.
+class OnAMovingTrain : public GrabTest {
+protected:
+    void SetUp() override {
+        GrabTest::SetUp();
+        h.eye->transform()->SetParent(t.root->transform(), true);
+        h.controller->SetExternalRigidbody(t.rb);
+        t.locomotive->artificialMovementSpeed = kSpeed;
+    }
+    // Off at 10 m/s from the next physics step, for longer than any test runs.
+    void Depart() { t.locomotive->AddArtificialMovement(1000.0f); }
+    // Where the object is on the train, along it.
+    float AlongTheTrain(game::GrabbableObject* g) const {
+        return g->transform()->position().z - t.root->transform()->position().z;
+    }
+    static constexpr float kSpeed = 10.0f;
+};
+
+TEST_F(OnAMovingTrain, AHeldObjectStaysWithinReachAndThePullKeepsItsCapRelativeToTheTrain) {
+    auto* loot = Floating("Loot", {0.0f, 0.0f, 0.0f});
+    Grab(loot);
+    ASSERT_EQ(h.grabber->GetGrabbableObject(), loot);
+    const float reach = h.crosshair->rayCastSettings.distance;
+    Depart();
+    float farthest = 0.0f;
+    for (int f = 0; f < 250; ++f) { // five seconds, 50 m
+        Frame(kStep);
+        farthest =
+            std::max(farthest, glm::length(loot->transform()->position() - h.eye->transform()->position()));
+    }
+    ASSERT_NEAR(t.rb->velocity().z, kSpeed, 0.01f);
+    EXPECT_LT(farthest, reach) << "held within reach all the way";
+    EXPECT_EQ(h.grabber->GetGrabbableObject(), loot);
+    EXPECT_NEAR(loot->GetBody()->velocity().z, kSpeed, 0.1f);
+
+    // Three metres off its point: 5 m/s toward it, measured from the deck.
+    h.grabber->grabDistance += 3.0f;
+    Frame(kStep);
+    EXPECT_NEAR(glm::length(loot->GetBody()->velocity() - t.rb->velocity()), 5.0f, 0.05f);
+}
+
+TEST_F(OnAMovingTrain, LootUnweldedAtSpeedKeepsTheTrainsSpeedAndStaysOnTheDeck) {
+    auto* loot = OnDeck("Loot", {0.0f, 0.0f, 0.0f});
+    Frames(3, kStep);
+    loot->Weld();
+    Depart();
+    Run(1.0f);
+    Aim(h, loot->transform()->position());
+    Frame(kStep);
+    ASSERT_TRUE(Shown(buttons->WeldBtn));
+    TapTouch("Weld");
+    ASSERT_FALSE(loot->HasWelded());
+    ASSERT_FALSE(loot->GetBody()->isKinematic());
+    EXPECT_NEAR(loot->GetBody()->velocity().z, kSpeed, 0.01f);
+
+    const float at = AlongTheTrain(loot);
+    Run(1.0f);
+    EXPECT_NEAR(AlongTheTrain(loot), at, 0.1f) << "it rides on instead of sliding off the back";
+    EXPECT_NEAR(loot->GetBody()->velocity().z, kSpeed, 0.1f);
 }
 
 // ---- Named sounds ----

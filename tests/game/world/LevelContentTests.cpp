@@ -19,9 +19,12 @@
 #include "game/world/SpawnArea.h"
 #include "game/world/SpawnersActivator.h"
 #include "game/world/WorldDecorationProp.h"
+#include "game/economy/TradingTable.h"
 #include "tests/game/world/WorldFixture.h"
 #include "content/Content.h"
 #include "content/LevelContent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -227,6 +230,29 @@ TEST_F(LevelContent, VillagesAndTownsLayTheirBuildingsOverLaterFramesInsideTheir
         Frame();
     }
     EXPECT_EQ(Errors(), 0u) << ErrorText();
+}
+
+// A long drive lays a town every few sections; each must not leave a new sound behind it.
+TEST_F(LevelContent, TownsShareTheirSoundClipsInsteadOfMakingNewOnes) {
+    GameObject* first =
+        engine::Templates::Instantiate("Town", {-5.0f, 0.5f, 150.0f}, engine::Quat::Identity());
+    GameObject* second =
+        engine::Templates::Instantiate("Town", {-5.0f, 0.5f, 450.0f}, engine::Quat::Identity());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    auto* a = first->GetComponentInChildren<game::TradingTable>(true);
+    auto* b = second->GetComponentInChildren<game::TradingTable>(true);
+    ASSERT_TRUE(a && b && a->audioSource && b->audioSource);
+    ASSERT_NE(a->audioSource->clip, nullptr);
+    EXPECT_EQ(a->audioSource->clip, b->audioSource->clip) << "the sale chime";
+
+    const auto clips = [](GameObject* town) {
+        std::set<const engine::AudioClip*> made;
+        for (auto* source : town->GetComponentsInChildren<engine::AudioSource>(true))
+            made.insert(source->clip);
+        return made;
+    };
+    EXPECT_EQ(clips(first), clips(second));
 }
 
 TEST_F(LevelContent, TheAuthoredIntervalsMeetHousesVillagesAndTowns) {
