@@ -1,5 +1,7 @@
 #include "content/InventoryContent.h"
 
+#include "content/Build.h"
+
 #include "game/toolkit/StaticObjectsRegistry.h"
 #include "game/interaction/Interactive.h"
 #include "game/items/inventory/InventoryPresenter.h"
@@ -153,12 +155,10 @@ void BuildWorldItem(GameObject& root, const ItemLook& look) {
     auto* interactive = root.AddComponent<game::Interactive>();
     interactive->interactionType = game::InteractionType::SingleClick;
 
-    GameObject* model = engine::CreatePrimitive(look.shape, "Model", root.transform());
-    model->SetLayer(root.layer());
     // Capsules and cylinders are 2 m tall at scale 1.
     const bool tall = look.shape == PrimitiveType::Cylinder || look.shape == PrimitiveType::Capsule;
-    model->transform()->SetLocalScale({look.size.x, tall ? look.size.y * 0.5f : look.size.y, look.size.z});
-    model->GetComponent<engine::MeshRenderer>()->material()->color = look.color;
+    Part(root, "Model", look.shape, glm::vec3(0.0f),
+         {look.size.x, tall ? look.size.y * 0.5f : look.size.y, look.size.z}, look.color, false);
 
     auto* item = root.AddComponent<game::WorldItemObject>();
     item->FillReferences();

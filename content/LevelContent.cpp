@@ -1,5 +1,7 @@
 #include "content/LevelContent.h"
 
+#include "content/Build.h"
+
 #include "game/toolkit/FloatContainer.h"
 #include "game/toolkit/IntContainer.h"
 #include "game/world/DecorationPropsProbabilities.h"
@@ -68,13 +70,6 @@ template <class T> T* Table(const char* path) {
     return engine::Resources::Load<T>(std::string("LevelGenerator/") + path);
 }
 
-GameObject* Empty(GameObject& parent, const char* name, glm::vec3 position, float yaw = 0.0f) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(position);
-    if (yaw != 0.0f) go->transform()->SetLocalEulerAngles({0.0f, yaw, 0.0f});
-    return go;
-}
-
 // A primitive with a shared material; `solid` gives it a collider the size of its mesh.
 GameObject* Shape(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position,
                   glm::vec3 scale, const char* material, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
@@ -108,7 +103,7 @@ std::vector<TransformRef> Points(GameObject& parent, const char* name,
     GameObject* holder = GameObject::Create(name, parent.transform());
     std::vector<TransformRef> points;
     for (const glm::vec4& p : placements)
-        points.emplace_back(Empty(*holder, "Point", {p.x, p.y, p.z}, p.w)->transform());
+        points.emplace_back(Empty(*holder, "Point", {p.x, p.y, p.z}, {0.0f, p.w, 0.0f})->transform());
     return points;
 }
 
@@ -119,10 +114,6 @@ void Footprint(GameObject& root, glm::vec3 centre, glm::vec3 size) {
     area->size = size;
     area->isAvoidArea = true;
     area->isDecorationGlobalAvoidArea = true;
-}
-
-int Layer(const char* name) {
-    return engine::LayerMask::NameToLayer(name);
 }
 
 // ---- Buildings ----
@@ -468,10 +459,7 @@ void BuildTrack(GameObject& root, float z0, float z1) {
 // also fires once the locomotive is past it.
 void BuildSectionTrigger(GameObject& root, float z, float thickness) {
     GameObject* go = Empty(root, "Section Trigger", {0.0f, kGroundTop + 10.0f, z});
-    go->SetLayer(Layer("Ignore Raycast"));
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetSize({200.0f, 24.0f, thickness});
-    box->SetIsTrigger(true);
+    Volume(*go, {200.0f, 24.0f, thickness});
     go->AddComponent<game::SectionTrigger>()->triggerBasedOffLocomotiveZPosition = true;
 }
 
@@ -569,7 +557,7 @@ void BuildVillage(GameObject& root) {
 void BuildTown(GameObject& root) {
     Footprint(root, {12.0f, 0.0f, 0.0f}, {150.0f, 40.0f, 270.0f});
     Box(root, "Platform", {4.0f, 0.2f, 0.0f}, {2.4f, 0.4f, 40.0f}, "Platform", true);
-    GameObject* station = Empty(root, "Station", {10.5f, 0.0f, 0.0f}, 270.0f);
+    GameObject* station = Empty(root, "Station", {10.5f, 0.0f, 0.0f}, {0.0f, 270.0f, 0.0f});
     BuildBuilding(*station, kStation);
     // Economy: a trading table on the platform facing the track, so loot comes off the train
     // straight onto its counter.
@@ -598,7 +586,7 @@ void BuildTown(GameObject& root) {
         {0.0f, 45.0f, 0.0f});
 
     // Church west of the line: a white nave and a steeple.
-    GameObject* church = Empty(root, "Church", {-32.0f, 0.0f, -45.0f}, 90.0f);
+    GameObject* church = Empty(root, "Church", {-32.0f, 0.0f, -45.0f}, {0.0f, 90.0f, 0.0f});
     Box(*church, "Nave", {0.0f, 3.0f, 0.0f}, {8.0f, 6.0f, 16.0f}, "WhiteWash", true);
     Box(*church, "Nave Roof", {0.0f, 7.2f, 0.0f}, {6.0f, 0.2f, 16.6f}, "RoofSlate", false,
         {0.0f, 0.0f, 0.0f});
@@ -784,17 +772,6 @@ game::LevelSection* BuildFirstSection(GameObject* sceneGround) {
 
 // ---- The milestone display ----
 
-GameObject* UiChild(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
-                    glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    auto* rect = engine::RectTransform::Of(go);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
-
 engine::Text* Label(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position, float size,
                     engine::TextAnchor alignment) {
     GameObject* go = UiChild(parent, name, anchor, position, {160.0f, 30.0f});
@@ -856,7 +833,9 @@ void BuildTownDistanceDisplay(game::LevelGenerator* generator) {
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 4;
     canvas->AddComponent<engine::CanvasScaler>();
 
+    // Hung from the top edge by its centre, 44 units down.
     GameObject* panel = UiChild(*canvas, "Town Distance", {0.5f, 1.0f}, {0.0f, -44.0f}, {520.0f, 40.0f});
+    engine::RectTransform::Of(panel)->SetPivot({0.5f, 0.5f});
     auto* bar =
         UiChild(*panel, "Bar", {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 6.0f})->AddComponent<engine::Image>();
     bar->color = {0.1f, 0.1f, 0.12f, 0.6f};
