@@ -11,9 +11,11 @@
 #include "game/items/HealingItemConfigExtension.h"
 #include "game/items/ItemConfig.h"
 // Level generator
+#include "game/world/BuildingStyle.h"
 #include "game/world/DecorationPropsProbabilities.h"
 #include "game/world/GameObjectsProbabilities.h"
 #include "game/world/ItemsProbabilities.h"
+#include "game/world/LotLayout.h"
 #include "game/journey/NightTypesProbabilities.h"
 #include "game/world/NumberProbabilities.h"
 #include "engine/core/Resources.h"
@@ -38,6 +40,8 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<GameObjectsProbabilities>("GameObjectsProbabilities");
     AssetDatabase::RegisterType<DecorationPropsProbabilities>("DecorationPropsProbabilities");
     AssetDatabase::RegisterType<NightTypesProbabilities>("NightTypesProbabilities");
+    AssetDatabase::RegisterType<BuildingStyle>("BuildingStyle");
+    AssetDatabase::RegisterType<LotLayout>("LotLayout");
 }
 
 } // namespace game
