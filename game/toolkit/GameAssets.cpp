@@ -10,6 +10,7 @@
 #include "game/interaction/InteractionItemType.h"
 #include "game/items/HealingItemConfigExtension.h"
 #include "game/items/ItemConfig.h"
+#include "game/items/ItemLook.h"
 // Level generator
 #include "game/world/BuildingStyle.h"
 #include "game/world/DecorationPropsProbabilities.h"
@@ -34,6 +35,7 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<InteractionItemType>("InteractionItemType");
     AssetDatabase::RegisterType<ItemConfig>("ItemConfig");
     AssetDatabase::RegisterType<HealingItemConfigExtension>("HealingItemConfigExtension");
+    AssetDatabase::RegisterType<ItemLook>("ItemLook");
     // Level generator
     AssetDatabase::RegisterType<NumberProbabilities>("NumberProbabilities");
     AssetDatabase::RegisterType<ItemsProbabilities>("ItemsProbabilities");
