@@ -6,6 +6,7 @@
 #include "game/player/PlayerData.h"
 #include "engine/core/Find.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "content/Build.h"
 
 #include "game/economy/BondObject.h"
 #include "game/interaction/Interactive.h"
@@ -57,43 +58,6 @@ const Color kBrass{0.85f, 0.7f, 0.3f};
 const Color kSackCloth{0.62f, 0.5f, 0.3f};
 const Color kBondPaper{0.55f, 0.72f, 0.5f};
 
-int Layer(const char* name) {
-    return engine::LayerMask::NameToLayer(name);
-}
-
-GameObject* Part(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position,
-                 glm::vec3 scale, Color color, bool solid) {
-    GameObject* go = engine::CreatePrimitive(mesh, name, parent.transform());
-    go->transform()->SetLocalPosition(position);
-    go->transform()->SetLocalScale(scale);
-    go->GetComponent<engine::MeshRenderer>()->material()->color = color;
-    go->SetLayer(parent.layer());
-    if (solid) go->AddComponent<engine::BoxCollider>();
-    return go;
-}
-
-engine::TextMeshPro* WorldText(GameObject& parent, const char* name, glm::vec3 position, float size,
-                               const std::string& text) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(position);
-    auto* label = go->AddComponent<engine::TextMeshPro>();
-    label->fontSize = size;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->text = text;
-    return label;
-}
-
-engine::AudioClip* Chime(const char* name, float from, float to, float length) {
-    engine::SynthSettings s;
-    s.Wave = "triangle";
-    s.Frequency = from;
-    s.EndFrequency = to;
-    s.Length = length;
-    s.Volume = 0.45f;
-    s.Release = length * 0.6f;
-    return engine::AudioClip::Synthesize(name, s);
-}
-
 // ---- Money sack ----
 
 void BuildMoneySack(GameObject& root) {
@@ -125,12 +89,8 @@ void BuildTradingTable(GameObject& root) {
 
     // The sell zone: just above the top, so whatever is put or dropped on the counter enters it.
     // It is on "Ignore Raycast" so the view ray passes through to what lies inside.
-    GameObject* zoneObject = GameObject::Create("Sell Zone", root.transform());
-    zoneObject->transform()->SetLocalPosition({0.0f, 1.2f, 0.0f});
-    zoneObject->SetLayer(Layer("Ignore Raycast"));
-    auto* box = zoneObject->AddComponent<engine::BoxCollider>();
-    box->SetSize({1.7f, 0.6f, 0.85f});
-    box->SetIsTrigger(true);
+    GameObject* zoneObject = Empty(root, "Sell Zone", {0.0f, 1.2f, 0.0f});
+    Volume(*zoneObject, {1.7f, 0.6f, 0.85f});
     auto* zone = zoneObject->AddComponent<game::SellTrigger>();
     zone->tradingTable = table;
     table->sellTrigger = zone;
@@ -146,7 +106,7 @@ void BuildTradingTable(GameObject& root) {
     chime->playOnAwake = false;
     chime->spatialBlend = 1.0f;
     chime->minDistance = 3.0f;
-    chime->clip = Chime("sale_chime", 1320.0f, 1760.0f, 0.35f);
+    chime->clip = Clip("sale_chime", "triangle", 1320.0f, 1760.0f, 0.35f, 0.45f, 0.35f * 0.6f);
     table->audioSource = chime;
 }
 
@@ -226,10 +186,6 @@ void BuildBalanceCanvas() {
     auto* bondsDisplay = bonds->gameObject()->AddComponent<game::BondsWalletUI>();
     bondsDisplay->balanceText = bonds;
     bondsDisplay->usePostPreFixes = true;
-}
-
-void Place(const char* name, glm::vec3 position, float yaw) {
-    engine::Templates::Instantiate(name, position, engine::Quat::Euler(0.0f, yaw, 0.0f));
 }
 
 } // namespace

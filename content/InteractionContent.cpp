@@ -1,5 +1,7 @@
 #include "content/InteractionContent.h"
 
+#include "content/Build.h"
+
 #include "game/interaction/BaseInteranctionHandlerWithProgressVisualizer.h"
 #include "game/interaction/HoldBeforeInteractionHandler.h"
 #include "game/interaction/HoldToInteractionHandler.h"
@@ -53,20 +55,9 @@ namespace {
 // How long a fill stays up after its last change: long enough to read a finished hold.
 constexpr float kProgressLingerSeconds = 0.6f;
 
-GameObject* UiChild(const char* name, GameObject& parent, glm::vec2 anchor, glm::vec2 position,
-                    glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    auto* rect = engine::RectTransform::Of(go);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
-
 engine::Image* ProgressFill(GameObject& canvas, const char* name,
                             game::BaseInteractionHandlerWithProgress* handler) {
-    GameObject* go = UiChild(name, canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f});
+    GameObject* go = UiChild(canvas, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f});
     auto* fill = go->AddComponent<engine::Image>();
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Radial360;
@@ -93,7 +84,7 @@ void BuildCanvas(game::InteractionInput* input, game::InteractionPossibilityProv
     ProgressFill(*canvas, "Hold Progress", holdBefore);
 
     // A small ring-coloured dot at the centre while the pointed object can be used.
-    GameObject* mark = UiChild("Usable Mark", *canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {14.0f, 14.0f});
+    GameObject* mark = UiChild(*canvas, "Usable Mark", {0.5f, 0.5f}, {0.0f, 0.0f}, {14.0f, 14.0f});
     auto* dot = mark->AddComponent<engine::Image>();
     dot->color = {1.0f, 0.85f, 0.35f, 0.9f};
     dot->raycastTarget = false;
@@ -103,12 +94,12 @@ void BuildCanvas(game::InteractionInput* input, game::InteractionPossibilityProv
 
     // Touch play: a round-ish button at the right thumb, above the other action buttons.
     GameObject* buttonObject =
-        UiChild("Interact Button", *canvas, {1.0f, 0.0f}, {-60.0f, 420.0f}, {170.0f, 170.0f});
+        UiChild(*canvas, "Interact Button", {1.0f, 0.0f}, {-60.0f, 420.0f}, {170.0f, 170.0f});
     auto* face = buttonObject->AddComponent<engine::Image>();
     face->color = {1.0f, 1.0f, 1.0f, 0.35f};
     auto* button = buttonObject->AddComponent<game::InteractionInputButton>();
     button->interactionInput = input;
-    GameObject* caption = UiChild("Label", *buttonObject, {0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 60.0f});
+    GameObject* caption = UiChild(*buttonObject, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 60.0f});
     caption->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
     auto* text = caption->AddComponent<engine::Text>();
     text->text = "Interact";

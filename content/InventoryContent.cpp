@@ -1,5 +1,6 @@
 #include "content/InventoryContent.h"
 
+#include "content/Build.h"
 #include "content/LevelContent.h"
 
 #include "game/toolkit/StaticObjectsRegistry.h"
@@ -11,6 +12,7 @@
 #include "game/items/InventoryItemsDropper.h"
 #include "game/items/ItemConfig.h"
 #include "game/items/ItemInstance.h"
+#include "game/items/ItemLook.h"
 #include "game/items/WorldItemObject.h"
 #include "game/items/WorldItemsFactory.h"
 #include "game/items/WorldItemsSaveLoad.h"
@@ -49,10 +51,9 @@ using engine::PrimitiveType;
 
 namespace {
 
-// How an item kind looks lying in the world and in a slot.
-struct ItemLook {
-    const char* worldTemplate;
-    const char* icon;
+// How an item kind looks lying in the world: from its ItemLook asset, or the crate below.
+struct WorldLook {
+    std::string worldTemplate;
     PrimitiveType shape;
     // Outer size in metres (the collider's box).
     glm::vec3 size;
@@ -60,93 +61,23 @@ struct ItemLook {
     float mass;
 };
 
-// One entry per kind under Resources/ItemConfigs/, by the template and icon names the kinds give.
-const ItemLook kLooks[] = {
-    {"BandageWorldItem",
-     "Bandage",
-     PrimitiveType::Cylinder,
-     {0.12f, 0.1f, 0.12f},
-     {0.92f, 0.9f, 0.85f},
-     0.2f},
-    {"CannedBeansWorldItem",
-     "CannedBeans",
-     PrimitiveType::Cylinder,
-     {0.1f, 0.14f, 0.1f},
-     {0.75f, 0.3f, 0.2f},
-     0.4f},
-    {"FirstAidKitWorldItem",
-     "FirstAidKit",
-     PrimitiveType::Cube,
-     {0.3f, 0.15f, 0.22f},
-     {0.85f, 0.12f, 0.12f},
-     1.0f},
-    {"ShovelWorldItem", "Shovel", PrimitiveType::Cube, {0.22f, 0.06f, 1.1f}, {0.45f, 0.45f, 0.5f}, 2.0f},
-    {"SackWorldItem", "Sack", PrimitiveType::Sphere, {0.45f, 0.4f, 0.45f}, {0.6f, 0.5f, 0.32f}, 1.0f},
-    {"CanteenWorldItem",
-     "Canteen",
-     PrimitiveType::Cylinder,
-     {0.16f, 0.24f, 0.16f},
-     {0.3f, 0.42f, 0.3f},
-     0.8f},
-    {"BackpackWorldItem", "Backpack", PrimitiveType::Cube, {0.4f, 0.5f, 0.25f}, {0.35f, 0.3f, 0.2f}, 2.0f},
-    {"TrashBagWorldItem", "TrashBag", PrimitiveType::Cube, {0.3f, 0.05f, 0.3f}, {0.15f, 0.15f, 0.15f}, 0.1f},
-    {"FullTrashBagWorldItem",
-     "FullTrashBag",
-     PrimitiveType::Sphere,
-     {0.5f, 0.55f, 0.5f},
-     {0.1f, 0.1f, 0.12f},
-     3.0f},
-    {"NoteWorldItem", "Note", PrimitiveType::Cube, {0.2f, 0.01f, 0.28f}, {0.95f, 0.92f, 0.75f}, 0.05f},
-    {"RevolverWorldItem", "Revolver", PrimitiveType::Cube, {0.07f, 0.14f, 0.3f}, {0.2f, 0.2f, 0.22f}, 1.2f},
-    {"TurretAmmoBoxWorldItem",
-     "TurretAmmoBox",
-     PrimitiveType::Cube,
-     {0.45f, 0.3f, 0.3f},
-     {0.35f, 0.4f, 0.25f},
-     6.0f},
-    {"MinersHelmetWorldItem",
-     "MinersHelmet",
-     PrimitiveType::Sphere,
-     {0.3f, 0.2f, 0.3f},
-     {0.85f, 0.7f, 0.1f},
-     0.8f},
-    {"LeatherVestWorldItem",
-     "LeatherVest",
-     PrimitiveType::Cube,
-     {0.5f, 0.1f, 0.55f},
-     {0.5f, 0.3f, 0.15f},
-     1.5f},
-    {"RifleRoundsWorldItem",
-     "RifleRounds",
-     PrimitiveType::Cube,
-     {0.14f, 0.08f, 0.1f},
-     {0.7f, 0.55f, 0.2f},
-     0.5f},
-    {"RevolverRoundsWorldItem",
-     "RevolverRounds",
-     PrimitiveType::Cube,
-     {0.1f, 0.06f, 0.08f},
-     {0.8f, 0.65f, 0.3f},
-     0.3f},
-    {"ShotgunShellsWorldItem",
-     "ShotgunShells",
-     PrimitiveType::Cube,
-     {0.14f, 0.08f, 0.1f},
-     {0.75f, 0.2f, 0.15f},
-     0.5f},
-};
+// The looks of the kinds under Resources/ItemConfigs/, by asset name.
+const char* const kLooks[] = {
+    "Bandage",      "CannedBeans", "FirstAidKit",  "Shovel",         "Sack",         "Canteen",
+    "Backpack",     "TrashBag",    "FullTrashBag", "Note",           "Revolver",     "TurretAmmoBox",
+    "MinersHelmet", "LeatherVest", "RifleRounds",  "RevolverRounds", "ShotgunShells"};
 
-// The crate every kind without its own template lies in.
-const ItemLook kDefaultLook = {game::WorldItemsFactory::kDefaultTemplate,
-                               "",
-                               PrimitiveType::Cube,
-                               {0.3f, 0.3f, 0.3f},
-                               {0.55f, 0.5f, 0.45f},
-                               1.0f};
+// The crate every kind without its own template lies in. In code, so that it is there whatever
+// the looks under Resources/ItemLooks/ hold.
+const WorldLook kDefaultLook = {game::WorldItemsFactory::kDefaultTemplate,
+                                PrimitiveType::Cube,
+                                {0.3f, 0.3f, 0.3f},
+                                {0.55f, 0.5f, 0.45f},
+                                1.0f};
 
 // A world item: the body and its box on the root (so the view ray finds the interaction
 // there), the mesh on a child sized to the box. Picked up with a single press.
-void BuildWorldItem(GameObject& root, const ItemLook& look) {
+void BuildWorldItem(GameObject& root, const WorldLook& look) {
     root.name = look.worldTemplate;
     root.SetLayer(engine::LayerMask::NameToLayer("Items"));
     auto* body = root.AddComponent<engine::Rigidbody>();
@@ -156,12 +87,10 @@ void BuildWorldItem(GameObject& root, const ItemLook& look) {
     auto* interactive = root.AddComponent<game::Interactive>();
     interactive->interactionType = game::InteractionType::SingleClick;
 
-    GameObject* model = engine::CreatePrimitive(look.shape, "Model", root.transform());
-    model->SetLayer(root.layer());
     // Capsules and cylinders are 2 m tall at scale 1.
     const bool tall = look.shape == PrimitiveType::Cylinder || look.shape == PrimitiveType::Capsule;
-    model->transform()->SetLocalScale({look.size.x, tall ? look.size.y * 0.5f : look.size.y, look.size.z});
-    model->GetComponent<engine::MeshRenderer>()->material()->color = look.color;
+    Part(root, "Model", look.shape, glm::vec3(0.0f),
+         {look.size.x, tall ? look.size.y * 0.5f : look.size.y, look.size.z}, look.color, false);
 
     auto* item = root.AddComponent<game::WorldItemObject>();
     item->FillReferences();
@@ -254,10 +183,15 @@ std::string KindIdOf(const game::WorldItemObject* item) {
 } // namespace
 
 void RegisterInventoryTemplates() {
-    for (const ItemLook& look : kLooks) {
+    // One world-item template and one icon per look under Resources/ItemLooks/; a look that does
+    // not load is reported by the loader, and its kind lies in the crate.
+    for (const char* name : kLooks) {
+        const auto* asset = engine::Resources::Load<game::ItemLook>(std::string("ItemLooks/") + name);
+        if (!asset) continue;
+        WorldLook look{asset->worldTemplate, asset->Mesh(), asset->size, asset->color, asset->mass};
         engine::Templates::Register(look.worldTemplate,
-                                    [&look](GameObject& root) { BuildWorldItem(root, look); });
-        engine::Sprite::Register(look.icon, engine::Sprite::Shape::RoundedRectangle, look.color,
+                                    [look](GameObject& root) { BuildWorldItem(root, look); });
+        engine::Sprite::Register(asset->icon, engine::Sprite::Shape::RoundedRectangle, asset->color,
                                  {68.0f, 68.0f}, 10.0f);
     }
     engine::Templates::Register(kDefaultLook.worldTemplate,

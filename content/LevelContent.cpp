@@ -1,7 +1,10 @@
 #include "content/LevelContent.h"
 
+#include "content/Build.h"
+
 #include "game/toolkit/FloatContainer.h"
 #include "game/toolkit/IntContainer.h"
+#include "game/world/BuildingStyle.h"
 #include "game/world/DecorationPropsProbabilities.h"
 #include "game/world/DecorationsSpawner.h"
 #include "game/world/GameObjectsProbabilities.h"
@@ -11,6 +14,7 @@
 #include "game/world/ItemsProbabilities.h"
 #include "game/world/LevelGenerator.h"
 #include "game/world/LevelSection.h"
+#include "game/world/LotLayout.h"
 #include "game/world/NumberProbabilities.h"
 #include "game/world/ObjectSpawner.h"
 #include "game/world/SectionTrigger.h"
@@ -64,25 +68,25 @@ engine::Material* Mat(const char* name) {
     return engine::Resources::Load<engine::Material>(std::string("LevelGenerator/Materials/") + name);
 }
 
-template <class T> T* Table(const char* path) {
-    return engine::Resources::Load<T>(std::string("LevelGenerator/") + path);
+template <class T> T* Table(std::string_view path) {
+    return engine::Resources::Load<T>(std::string("LevelGenerator/").append(path));
 }
 
-GameObject* Empty(GameObject& parent, const char* name, glm::vec3 position, float yaw = 0.0f) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(position);
-    if (yaw != 0.0f) go->transform()->SetLocalEulerAngles({0.0f, yaw, 0.0f});
-    return go;
-}
+// A shared material: one named under LevelGenerator/Materials/, or one already loaded.
+struct Coat {
+    Coat(const char* name) : material(Mat(name)) {}
+    Coat(engine::Material* loaded) : material(loaded) {}
+    engine::Material* material;
+};
 
 // A primitive with a shared material; `solid` gives it a collider the size of its mesh.
 GameObject* Shape(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position,
-                  glm::vec3 scale, const char* material, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
+                  glm::vec3 scale, Coat coat, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
     GameObject* go = engine::CreatePrimitive(mesh, name, parent.transform());
     go->transform()->SetLocalPosition(position);
     if (euler != glm::vec3(0.0f)) go->transform()->SetLocalEulerAngles(euler);
     go->transform()->SetLocalScale(scale);
-    go->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(Mat(material));
+    go->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(coat.material);
     if (solid) {
         if (mesh == PrimitiveType::Cylinder || mesh == PrimitiveType::Capsule) {
             auto* capsule = go->AddComponent<engine::CapsuleCollider>();
@@ -97,19 +101,30 @@ GameObject* Shape(GameObject& parent, const char* name, PrimitiveType mesh, glm:
     return go;
 }
 
-GameObject* Box(GameObject& parent, const char* name, glm::vec3 position, glm::vec3 size,
-                const char* material, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
-    return Shape(parent, name, PrimitiveType::Cube, position, size, material, solid, euler);
+GameObject* Box(GameObject& parent, const char* name, glm::vec3 position, glm::vec3 size, Coat coat,
+                bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
+    return Shape(parent, name, PrimitiveType::Cube, position, size, coat, solid, euler);
 }
 
+// x, y, z and a yaw in degrees.
 std::vector<TransformRef> Points(GameObject& parent, const char* name,
                                  const std::vector<glm::vec4>& placements) {
-    // x, y, z and a yaw in degrees.
     GameObject* holder = GameObject::Create(name, parent.transform());
     std::vector<TransformRef> points;
     for (const glm::vec4& p : placements)
-        points.emplace_back(Empty(*holder, "Point", {p.x, p.y, p.z}, p.w)->transform());
+        points.emplace_back(Empty(*holder, "Point", {p.x, p.y, p.z}, {0.0f, p.w, 0.0f})->transform());
     return points;
+}
+
+// The lots of a layout under LevelGenerator/Lots/, placed from `origin`. A layout that does not
+// load (the loader names its file and field) gives no lots, and its spawner says it spawns nothing.
+std::vector<TransformRef> Lots(GameObject& parent, const char* name, const char* layout,
+                               glm::vec3 origin = glm::vec3(0.0f)) {
+    std::vector<glm::vec4> placements;
+    if (const auto* lots = Table<game::LotLayout>(std::string("Lots/") + layout))
+        for (const game::Lot& lot : lots->lots)
+            placements.push_back({origin + lot.position, lot.yaw});
+    return Points(parent, name, placements);
 }
 
 // A decoration-blocking box around a footprint that every decoration spawner respects.
@@ -119,10 +134,6 @@ void Footprint(GameObject& root, glm::vec3 centre, glm::vec3 size) {
     area->size = size;
     area->isAvoidArea = true;
     area->isDecorationGlobalAvoidArea = true;
-}
-
-int Layer(const char* name) {
-    return engine::LayerMask::NameToLayer(name);
 }
 
 // ---- Buildings ----
@@ -145,131 +156,21 @@ public:
     }
 };
 
-enum class RoofKind { Gable, FalseFront };
-
-struct BuildingStyle {
-    float width; // along local X, the front
-    float depth; // along local Z; the front faces +Z
-    float wallHeight;
-    float doorWidth;
-    float doorHeight;
-    RoofKind roof;
-    const char* wall; // authored coat (kept when not repainted)
-    const char* roofMaterial;
-    bool repaint;
-    bool chimney;
-    // Loot inside: objects on the floor, items on a table.
-    const char* lootCounts;
-    const char* lootTable;
-    const char* itemCounts;
-    const char* itemTable;
-};
-
-const BuildingStyle kCottage{7.0f,
-                             6.0f,
-                             2.8f,
-                             1.3f,
-                             2.2f,
-                             RoofKind::Gable,
-                             "Plaster",
-                             "RoofTiles",
-                             true,
-                             true,
-                             "Counts/HouseLoot",
-                             "Loot/House",
-                             "Counts/HouseItems",
-                             "Items/House"};
-const BuildingStyle kFarmhouse{9.0f,
-                               7.0f,
-                               4.6f,
-                               1.4f,
-                               2.3f,
-                               RoofKind::Gable,
-                               "Plaster",
-                               "RoofSlate",
-                               true,
-                               true,
-                               "Counts/HouseLoot",
-                               "Loot/House",
-                               "Counts/HouseItems",
-                               "Items/House"};
-const BuildingStyle kBarn{10.0f,
-                          8.0f,
-                          4.0f,
-                          3.0f,
-                          3.4f,
-                          RoofKind::Gable,
-                          "BarnRed",
-                          "RoofShingle",
-                          false,
-                          false,
-                          "Counts/HouseLoot",
-                          "Loot/House",
-                          "Counts/HouseItems",
-                          "Items/House"};
-const BuildingStyle kStore{9.0f,
-                           11.0f,
-                           4.2f,
-                           1.6f,
-                           2.4f,
-                           RoofKind::FalseFront,
-                           "FacadeTan",
-                           "RoofShingle",
-                           false,
-                           false,
-                           "Counts/ShopLoot",
-                           "Loot/Shop",
-                           "Counts/ShopItems",
-                           "Items/Shop"};
-const BuildingStyle kSaloon{11.0f,
-                            12.0f,
-                            5.6f,
-                            2.0f,
-                            2.5f,
-                            RoofKind::FalseFront,
-                            "FacadeOxblood",
-                            "RoofShingle",
-                            false,
-                            false,
-                            "Counts/ShopLoot",
-                            "Loot/Shop",
-                            "Counts/ShopItems",
-                            "Items/Shop"};
-const BuildingStyle kHotel{12.0f,
-                           10.0f,
-                           7.0f,
-                           1.8f,
-                           2.5f,
-                           RoofKind::FalseFront,
-                           "FacadeBlue",
-                           "RoofSlate",
-                           false,
-                           false,
-                           "Counts/ShopLoot",
-                           "Loot/Shop",
-                           "Counts/ShopItems",
-                           "Items/Shop"};
-const BuildingStyle kStation{12.0f,
-                             6.0f,
-                             3.6f,
-                             1.8f,
-                             2.4f,
-                             RoofKind::Gable,
-                             "FacadeGreen",
-                             "RoofSlate",
-                             false,
-                             true,
-                             "Counts/HouseLoot",
-                             "Loot/House",
-                             "Counts/HouseItems",
-                             "Items/House"};
+// A building style under LevelGenerator/BuildingStyles/; none (with the loader's log line naming
+// the file and field) when it does not load.
+const game::BuildingStyle* Style(const char* name) {
+    return Table<game::BuildingStyle>(std::string("BuildingStyles/") + name);
+}
 
 constexpr float kWall = 0.2f;
 
 // A building whose front (with the door) faces local +Z, its floor at local y 0: walls you can
 // walk into, windows, a gable roof (stepped gable ends under two slopes) or a flat roof behind a
-// tall false front, and loot inside that its own spawners lay at its first frame.
-void BuildBuilding(GameObject& root, const BuildingStyle& s) {
+// tall false front, and loot inside that its own spawners lay at its first frame. Without a
+// style it builds nothing.
+void BuildBuilding(GameObject& root, const game::BuildingStyle* style) {
+    if (!style) return;
+    const game::BuildingStyle& s = *style;
     const float w = s.width, d = s.depth, h = s.wallHeight;
     std::vector<engine::Ref<engine::MeshRenderer>> walls;
     auto wall = [&](const char* name, glm::vec3 position, glm::vec3 size) {
@@ -308,7 +209,7 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
             Box(root, "Window", {x, y, 0.0f}, {0.04f, 1.0f, std::min(1.2f, d * 0.2f)}, "Window", false);
     }
 
-    if (s.roof == RoofKind::Gable) {
+    if (!s.HasFalseFront()) {
         // Two slopes at 45 degrees meeting over the middle; the ridge runs along X.
         const float half = d * 0.5f + 0.5f;
         const float slope = half * std::sqrt(2.0f);
@@ -363,8 +264,8 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
                                 {-fx, 0.5f, 0.0f, 75.0f},
                                 {0.0f, 0.5f, -0.4f, 130.0f},
                                 {fx, 0.5f, 0.6f, 200.0f}});
-    loot->numberOfItemsProbabilities = Table<game::NumberProbabilities>(s.lootCounts);
-    loot->itemsProbabilities = Table<game::GameObjectsProbabilities>(s.lootTable);
+    loot->numberOfItemsProbabilities = s.lootCounts;
+    loot->itemsProbabilities = s.lootTable;
     loot->limitOnePointToOneItem = true;
     loot->setParent = true;
     loot->spawnParent = root.transform();
@@ -374,8 +275,8 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
                                 {{table.x - 0.4f, 0.9f, table.z, 0.0f},
                                  {table.x + 0.4f, 0.9f, table.z, 90.0f},
                                  {table.x, 0.9f, table.z + 0.2f, 45.0f}});
-    items->numberOfItemsProbabilities = Table<game::NumberProbabilities>(s.itemCounts);
-    items->itemsProbabilities = Table<game::ItemsProbabilities>(s.itemTable);
+    items->numberOfItemsProbabilities = s.itemCounts;
+    items->itemsProbabilities = s.itemTable;
     items->limitOnePointToOneItem = true;
     items->itemsParent = root.transform();
 
@@ -386,7 +287,7 @@ void BuildBuilding(GameObject& root, const BuildingStyle& s) {
 
     // Avoid areas do not turn with their building: a square as wide as its longer side (with
     // the boardwalk of a shop) fits it at any quarter turn.
-    const float frontExtra = s.roof == RoofKind::FalseFront ? 2.4f : 0.0f;
+    const float frontExtra = s.HasFalseFront() ? 2.4f : 0.0f;
     const float side = std::max(w, d + frontExtra) + 3.0f;
     Footprint(root, {0.0f, 0.0f, frontExtra * 0.5f}, {side, 20.0f, side});
     // Zombies walk around buildings, never over them.
@@ -468,10 +369,7 @@ void BuildTrack(GameObject& root, float z0, float z1) {
 // also fires once the locomotive is past it.
 void BuildSectionTrigger(GameObject& root, float z, float thickness) {
     GameObject* go = Empty(root, "Section Trigger", {0.0f, kGroundTop + 10.0f, z});
-    go->SetLayer(Layer("Ignore Raycast"));
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetSize({200.0f, 24.0f, thickness});
-    box->SetIsTrigger(true);
+    Volume(*go, {200.0f, 24.0f, thickness});
     go->AddComponent<game::SectionTrigger>()->triggerBasedOffLocomotiveZPosition = true;
 }
 
@@ -548,19 +446,7 @@ void BuildVillage(GameObject& root) {
     Shape(root, "Hay", PrimitiveType::Cylinder, {40.0f, 0.6f, -8.0f}, {1.2f, 0.6f, 1.2f}, "Hay", true,
           {0.0f, 0.0f, 90.0f});
 
-    BuildingLots(root, "Village Houses",
-                 Points(root, "Lots",
-                        {{33.0f, 0.0f, -40.0f, 270.0f},
-                         {33.0f, 0.0f, -20.0f, 270.0f},
-                         {33.0f, 0.0f, 20.0f, 270.0f},
-                         {33.0f, 0.0f, 40.0f, 270.0f},
-                         {12.5f, 0.0f, -32.0f, 90.0f},
-                         {12.5f, 0.0f, 28.0f, 90.0f},
-                         {-20.0f, 0.0f, -30.0f, 90.0f},
-                         {-20.0f, 0.0f, 8.0f, 90.0f},
-                         {-22.0f, 0.0f, 40.0f, 90.0f},
-                         {48.0f, 0.0f, 5.0f, 270.0f}}),
-                 15, "Buildings/VillageHouses");
+    BuildingLots(root, "Village Houses", Lots(root, "Lots", "VillageHouses"), 15, "Buildings/VillageHouses");
 }
 
 // A railway town: the station on its platform, a main street beside the track lined with shops,
@@ -569,8 +455,8 @@ void BuildVillage(GameObject& root) {
 void BuildTown(GameObject& root) {
     Footprint(root, {12.0f, 0.0f, 0.0f}, {150.0f, 40.0f, 270.0f});
     Box(root, "Platform", {4.0f, 0.2f, 0.0f}, {2.4f, 0.4f, 40.0f}, "Platform", true);
-    GameObject* station = Empty(root, "Station", {10.5f, 0.0f, 0.0f}, 270.0f);
-    BuildBuilding(*station, kStation);
+    GameObject* station = Empty(root, "Station", {10.5f, 0.0f, 0.0f}, {0.0f, 270.0f, 0.0f});
+    BuildBuilding(*station, Style("Station"));
     // Economy: a trading table on the platform facing the track, so loot comes off the train
     // straight onto its counter.
     if (GameObject* trading = engine::Templates::Instantiate(kTradingTableTemplate, root.transform())) {
@@ -580,12 +466,7 @@ void BuildTown(GameObject& root) {
 
     Box(root, "Main Street", {32.0f, 0.01f, 0.0f}, {8.0f, 0.02f, 250.0f}, "DirtRoad", false);
     Box(root, "Station Road", {20.0f, 0.01f, 0.0f}, {16.0f, 0.02f, 6.0f}, "DirtRoad", false);
-    std::vector<glm::vec4> lots;
-    for (float z = -100.0f; z <= 100.0f; z += 25.0f) {
-        if (std::abs(z) > 1.0f) lots.push_back({22.5f, 0.0f, z, 90.0f});
-        lots.push_back({41.5f, 0.0f, z, 270.0f});
-    }
-    BuildingLots(root, "Town Buildings", Points(root, "Lots", lots), 10, "Buildings/TownBuildings");
+    BuildingLots(root, "Town Buildings", Lots(root, "Lots", "TownBuildings"), 10, "Buildings/TownBuildings");
 
     // Water tower west of the line, by the station.
     GameObject* tower = Empty(root, "Water Tower", {-9.0f, 0.0f, 24.0f});
@@ -598,7 +479,7 @@ void BuildTown(GameObject& root) {
         {0.0f, 45.0f, 0.0f});
 
     // Church west of the line: a white nave and a steeple.
-    GameObject* church = Empty(root, "Church", {-32.0f, 0.0f, -45.0f}, 90.0f);
+    GameObject* church = Empty(root, "Church", {-32.0f, 0.0f, -45.0f}, {0.0f, 90.0f, 0.0f});
     Box(*church, "Nave", {0.0f, 3.0f, 0.0f}, {8.0f, 6.0f, 16.0f}, "WhiteWash", true);
     Box(*church, "Nave Roof", {0.0f, 7.2f, 0.0f}, {6.0f, 0.2f, 16.6f}, "RoofSlate", false,
         {0.0f, 0.0f, 0.0f});
@@ -622,6 +503,10 @@ void BuildTown(GameObject& root) {
 
 // Land wider than the decorated strip, so no edge shows from the train.
 constexpr float kLandWidth = 400.0f;
+
+// Where a section's own layouts (lots for houses and loot) are measured from: the track's line
+// on the ground, so that x is the distance beside the track and y the height above the grass.
+constexpr glm::vec3 kOnTheTrackLine{kTrackX, kGroundTop, 0.0f};
 
 // Props over a strip of land centred on the track's line at `centreZ`, `length` long and 300 m
 // wide, in cells of about 10 m, kept off the track and out of `clearings` (centre, size).
@@ -683,16 +568,7 @@ void BuildSection(GameObject& root) {
     // Loose houses on lots either side of the line, facing it; laid at once, so their footprints
     // are registered before the decorations look for them.
     auto* houses = Empty(root, "Loose Houses", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
-    const float east = kTrackX + 1.0f, west = kTrackX - 1.0f;
-    houses->spawnPoints = Points(root, "House Lots",
-                                 {{east + 28.0f, kGroundTop, 60.0f, 270.0f},
-                                  {east + 45.0f, kGroundTop, 130.0f, 270.0f},
-                                  {east + 30.0f, kGroundTop, 205.0f, 270.0f},
-                                  {east + 52.0f, kGroundTop, 262.0f, 270.0f},
-                                  {west - 30.0f, kGroundTop, 40.0f, 90.0f},
-                                  {west - 48.0f, kGroundTop, 112.0f, 90.0f},
-                                  {west - 28.0f, kGroundTop, 178.0f, 90.0f},
-                                  {west - 42.0f, kGroundTop, 244.0f, 90.0f}});
+    houses->spawnPoints = Lots(root, "House Lots", "LooseHouses", kOnTheTrackLine);
     houses->numberOfItemsProbabilities = Table<game::NumberProbabilities>("Counts/LooseHouses");
     houses->itemsProbabilities = Table<game::GameObjectsProbabilities>("Buildings/LooseHouses");
     houses->limitOnePointToOneItem = true;
@@ -719,12 +595,8 @@ void BuildSection(GameObject& root) {
         AddDecorations(root, kSectionLength * 0.5f, kSectionLength, {30, 1, 30}, 100, 151, {});
 
     // Coal (mostly) and the odd wheel, chair or gold bar lying just off the ballast.
-    std::vector<glm::vec4> trackside;
-    for (int i = 0; i < 12; ++i)
-        trackside.push_back({kTrackX + (i % 2 == 0 ? 3.4f : -3.4f), kGroundTop + 0.4f, 12.5f + 25.0f * i,
-                             static_cast<float>((i * 67) % 360)});
     auto* loot = Empty(root, "Trackside Loot", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
-    loot->spawnPoints = Points(root, "Trackside Points", trackside);
+    loot->spawnPoints = Lots(root, "Trackside Points", "TracksideLoot", kOnTheTrackLine);
     loot->numberOfItemsProbabilities = Table<game::NumberProbabilities>("Counts/TracksideLoot");
     loot->itemsProbabilities = Table<game::GameObjectsProbabilities>("Loot/Trackside");
     loot->limitOnePointToOneItem = true;
@@ -735,15 +607,7 @@ void BuildSection(GameObject& root) {
 
     // Ammunition, food and bandages lost in the fields.
     auto* field = Empty(root, "Field Items", glm::vec3(0.0f))->AddComponent<game::ItemConfigsSpawner>();
-    field->spawnPoints = Points(root, "Field Points",
-                                {{kTrackX + 18.0f, kGroundTop + 0.3f, 35.0f, 0.0f},
-                                 {kTrackX - 22.0f, kGroundTop + 0.3f, 80.0f, 40.0f},
-                                 {kTrackX + 60.0f, kGroundTop + 0.3f, 95.0f, 80.0f},
-                                 {kTrackX - 65.0f, kGroundTop + 0.3f, 150.0f, 120.0f},
-                                 {kTrackX + 15.0f, kGroundTop + 0.3f, 170.0f, 160.0f},
-                                 {kTrackX - 14.0f, kGroundTop + 0.3f, 220.0f, 200.0f},
-                                 {kTrackX + 70.0f, kGroundTop + 0.3f, 240.0f, 240.0f},
-                                 {kTrackX - 40.0f, kGroundTop + 0.3f, 285.0f, 280.0f}});
+    field->spawnPoints = Lots(root, "Field Points", "FieldItems", kOnTheTrackLine);
     field->numberOfItemsProbabilities = Table<game::NumberProbabilities>("Counts/FieldItems");
     field->itemsProbabilities = Table<game::ItemsProbabilities>("Items/Field");
     field->limitOnePointToOneItem = true;
@@ -784,17 +648,6 @@ game::LevelSection* BuildFirstSection(GameObject* sceneGround) {
 
 // ---- The milestone display ----
 
-GameObject* UiChild(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
-                    glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    auto* rect = engine::RectTransform::Of(go);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
-
 engine::Text* Label(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position, float size,
                     engine::TextAnchor alignment) {
     GameObject* go = UiChild(parent, name, anchor, position, {160.0f, 30.0f});
@@ -812,20 +665,22 @@ void RegisterLevelTemplates() {
     engine::Templates::Register("LevelSection", BuildSection);
     engine::Templates::Register("Village", BuildVillage);
     engine::Templates::Register("Town", BuildTown);
-    engine::Templates::Register("House.Cottage", [](GameObject& root) { BuildBuilding(root, kCottage); });
-    engine::Templates::Register("House.Farmhouse", [](GameObject& root) { BuildBuilding(root, kFarmhouse); });
-    engine::Templates::Register("House.Barn", [](GameObject& root) { BuildBuilding(root, kBarn); });
+    // Each building template and the style it is built in.
+    for (auto [name, style] : {std::pair{"House.Cottage", "Cottage"},
+                               std::pair{"House.Farmhouse", "Farmhouse"}, std::pair{"House.Barn", "Barn"},
+                               std::pair{"Town.Saloon", "Saloon"}, std::pair{"Town.Hotel", "Hotel"}})
+        engine::Templates::Register(name, [style](GameObject& root) { BuildBuilding(root, Style(style)); });
     engine::Templates::Register("Town.Store", [](GameObject& root) {
-        BuildBuilding(root, kStore);
+        const game::BuildingStyle* store = Style("Store");
+        BuildBuilding(root, store);
+        if (!store) return;
         // Economy: two shelves against the left wall, selling across the shop floor.
         for (float z : {-2.0f, 1.0f})
             if (GameObject* shelf = engine::Templates::Instantiate(kAmmoBoxShelfTemplate, root.transform())) {
-                shelf->transform()->SetLocalPosition({-kStore.width * 0.5f + 0.5f, 0.04f, z});
+                shelf->transform()->SetLocalPosition({-store->width * 0.5f + 0.5f, 0.04f, z});
                 shelf->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
             }
     });
-    engine::Templates::Register("Town.Saloon", [](GameObject& root) { BuildBuilding(root, kSaloon); });
-    engine::Templates::Register("Town.Hotel", [](GameObject& root) { BuildBuilding(root, kHotel); });
     engine::Templates::Register("Prop.Pine", BuildPine);
     engine::Templates::Register("Prop.Oak", BuildOak);
     engine::Templates::Register("Prop.Birch", BuildBirch);
@@ -865,7 +720,9 @@ void BuildTownDistanceDisplay(game::LevelGenerator* generator) {
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 4;
     canvas->AddComponent<engine::CanvasScaler>();
 
+    // Hung from the top edge by its centre, 44 units down.
     GameObject* panel = UiChild(*canvas, "Town Distance", {0.5f, 1.0f}, {0.0f, -44.0f}, {520.0f, 40.0f});
+    engine::RectTransform::Of(panel)->SetPivot({0.5f, 0.5f});
     auto* bar =
         UiChild(*panel, "Bar", {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 6.0f})->AddComponent<engine::Image>();
     bar->color = {0.1f, 0.1f, 0.12f, 0.6f};

@@ -16,7 +16,9 @@ namespace content {
 // decorations and loot), the buildings "House.Cottage", "House.Farmhouse", "House.Barn",
 // "Town.Store", "Town.Saloon", "Town.Hotel", the settlements "Village" and "Town", and the
 // decoration props "Prop.Pine", "Prop.Oak", "Prop.Birch", "Prop.Bush", "Prop.Rock",
-// "Prop.HayBale", "Prop.Stump".
+// "Prop.HayBale", "Prop.Stump". The buildings' sizes, coats and loot tables are the
+// LevelGenerator/BuildingStyles data assets; where houses, settlement buildings and loose loot
+// may stand, the LevelGenerator/Lots layouts.
 void RegisterLevelTemplates();
 
 // The "Game" scene's land: the first section around the start (rails, the trigger that asks for

@@ -1,5 +1,7 @@
 #include "content/PlayerTemplate.h"
 
+#include "content/Build.h"
+
 // Inventory
 #include "content/InventoryContent.h"
 #include "game/items/inventory/InventoryPresenter.h"
@@ -89,15 +91,9 @@ engine::PhysicsMaterial* PlayerMaterial(const char* path, float friction,
     return slot.Get();
 }
 
-GameObject* Child(const char* name, GameObject& parent, const glm::vec3& localPosition = glm::vec3(0.0f)) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(localPosition);
-    return go;
-}
-
 game::CameraModeConfig* AddCameraMode(GameObject& root, const char* name, engine::VirtualCamera* vcam,
                                       float reach, int cullingMask, bool legacyDeathAnimation) {
-    auto* config = Child(name, root)->AddComponent<game::CameraModeConfig>();
+    auto* config = Empty(root, name)->AddComponent<game::CameraModeConfig>();
     config->VirtualCamera = vcam;
     config->CameraCullingMask = cullingMask;
     config->InteractionRayLength = reach;
@@ -133,17 +129,17 @@ void BuildPlayer(GameObject& root) {
 
     // Head: yaw pivot, then pitch pivot; the views, the grab point and the hand hang off the
     // pitch pivot so they follow the look.
-    GameObject* headYaw = Child("Head Yaw", root, {0.0f, kEyeHeight, 0.0f});
-    GameObject* headPitch = Child("Head Pitch", *headYaw);
-    auto* firstPerson = Child("First Person View", *headPitch)->AddComponent<engine::VirtualCamera>();
+    GameObject* headYaw = Empty(root, "Head Yaw", {0.0f, kEyeHeight, 0.0f});
+    GameObject* headPitch = Empty(*headYaw, "Head Pitch");
+    auto* firstPerson = Empty(*headPitch, "First Person View")->AddComponent<engine::VirtualCamera>();
     firstPerson->fieldOfView = 70.0f;
-    auto* backView = Child("Back View", *headPitch, kBackViewOffset)->AddComponent<engine::VirtualCamera>();
+    auto* backView = Empty(*headPitch, "Back View", kBackViewOffset)->AddComponent<engine::VirtualCamera>();
     backView->fieldOfView = 60.0f;
-    GameObject* grabPoint = Child("Grab Point", *headPitch);
-    GameObject* hand = Child("Hand", *headPitch, {0.3f, -0.3f, 0.5f});
-    GameObject* groundCheck = Child("Ground Check", root, {0.0f, 0.15f, 0.0f});
+    GameObject* grabPoint = Empty(*headPitch, "Grab Point");
+    GameObject* hand = Empty(*headPitch, "Hand", {0.3f, -0.3f, 0.5f});
+    GameObject* groundCheck = Empty(root, "Ground Check", {0.0f, 0.15f, 0.0f});
 
-    GameObject* model = Child("Model", root);
+    GameObject* model = Empty(root, "Model");
     model->SetLayer(playerLayer);
     auto* animator = model->AddComponent<engine::Animator>();
     // Train: the model turns toward the way the player walks; the driver seat turns it forward.
@@ -153,7 +149,7 @@ void BuildPlayer(GameObject& root) {
     modelRotator->rotationSpeed = 540.0f;
 
     // The view ray first, so that the controller's grab in the same frame sees this frame's cast.
-    GameObject* interaction = Child("Interaction", root);
+    GameObject* interaction = Empty(root, "Interaction");
     auto* crosshair = interaction->AddComponent<game::PlayerCrosshair>();
     // Everything that can be used, carried or stands in the way; never the player's own body.
     crosshair->rayCastSettings.layerMask =
@@ -168,7 +164,7 @@ void BuildPlayer(GameObject& root) {
     possibility->playerCrosshair = crosshair;
     possibility->interactionSwitch = interactionSwitch;
 
-    auto* movementSwitch = Child("Movement Switch", root)->AddComponent<game::AToggleableEnabled>();
+    auto* movementSwitch = Empty(root, "Movement Switch")->AddComponent<game::AToggleableEnabled>();
 
     auto* grabber = root.AddComponent<game::ObjectGrabber>();
     grabber->playerCrosshair = crosshair;

@@ -1,5 +1,7 @@
 #include "content/TrainContent.h"
 
+#include "content/Build.h"
+
 #include "game/presentation/AudioManager.h"
 #include "game/interaction/GrabbableObject.h"
 #include "game/world/LevelGenerator.h"
@@ -69,73 +71,12 @@ const Color kSteel{0.45f, 0.46f, 0.48f};
 const Color kSleeperBrown{0.3f, 0.22f, 0.15f};
 const Color kBallast{0.42f, 0.4f, 0.37f};
 
-int Layer(const char* name) {
-    return LayerMask::NameToLayer(name);
-}
-
-// A visible part with an optional box collider matching its mesh (a cylinder's box is 1 x 2 x 1
-// before scaling).
-GameObject* Part(GameObject& parent, const char* name, PrimitiveType mesh, glm::vec3 position,
-                 glm::vec3 scale, Color color, bool solid, glm::vec3 euler = glm::vec3(0.0f)) {
-    GameObject* go = engine::CreatePrimitive(mesh, name, parent.transform());
-    go->transform()->SetLocalPosition(position);
-    go->transform()->SetLocalEulerAngles(euler);
-    go->transform()->SetLocalScale(scale);
-    go->GetComponent<engine::MeshRenderer>()->material()->color = color;
-    go->SetLayer(parent.layer());
-    if (solid) {
-        auto* box = go->AddComponent<engine::BoxCollider>();
-        if (mesh == PrimitiveType::Cylinder || mesh == PrimitiveType::Capsule)
-            box->SetSize({1.0f, 2.0f, 1.0f});
-    }
-    return go;
-}
-
-GameObject* Empty(GameObject& parent, const char* name, glm::vec3 position,
-                  glm::vec3 euler = glm::vec3(0.0f)) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(position);
-    go->transform()->SetLocalEulerAngles(euler);
-    return go;
-}
-
-// A trigger volume that the view ray passes through, so it never hides what lies inside it.
-engine::BoxCollider* Volume(GameObject& go, glm::vec3 size) {
-    go.SetLayer(Layer("Ignore Raycast"));
-    auto* box = go.AddComponent<engine::BoxCollider>();
-    box->SetSize(size);
-    box->SetIsTrigger(true);
-    return box;
-}
-
-engine::AudioClip* Clip(const char* name, const char* wave, float frequency, float endFrequency, float length,
-                        float volume, float release) {
-    engine::SynthSettings s;
-    s.Wave = wave;
-    s.Frequency = frequency;
-    s.EndFrequency = endFrequency;
-    s.Length = length;
-    s.Volume = volume;
-    s.Release = release;
-    return engine::AudioClip::Synthesize(name, s);
-}
-
 // ---- Locomotive ----
 
 // Local space: +Z is forward, y 0 is the rail top, the deck's top is at 0.8. From the front: a
 // boiler with chimney and dome, the cabin (backhead with firebox, gauges and texts, driver's
 // stand on the right), then a flat rear platform where loot is welded.
 constexpr float kDeckTop = 0.8f;
-
-engine::TextMeshPro* CabinText(GameObject& parent, const char* name, glm::vec3 position, float fontSize,
-                               const char* initial) {
-    GameObject* go = Empty(parent, name, position);
-    auto* text = go->AddComponent<engine::TextMeshPro>();
-    text->fontSize = fontSize;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->SetText(initial);
-    return text;
-}
 
 // A round dial on the backhead, facing the driver, with a needle turning in the dial's plane.
 // The gauge writes the needle's whole local rotation, so the needle sits under a mount whose
@@ -256,18 +197,18 @@ void BuildLocomotive(GameObject& root) {
     // The speedometer reads up to the locomotive's top speed.
     locomotive->maxSpeed = locomotive->speed;
 
-    CabinText(*cab, "Fuel Label", {-0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "FUEL");
-    CabinText(*cab, "Speed Label", {0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "SPEED");
+    WorldText(*cab, "Fuel Label", {-0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "FUEL");
+    WorldText(*cab, "Speed Label", {0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "SPEED");
     auto* panel = cab->AddComponent<game::CabinControlPanel>();
-    panel->timeText = CabinText(*cab, "Time Text", {-0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "07:00");
-    panel->distanceText = CabinText(*cab, "Distance Text", {0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "0m");
+    panel->timeText = WorldText(*cab, "Time Text", {-0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "07:00");
+    panel->distanceText = WorldText(*cab, "Distance Text", {0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "0m");
     panel->locomotive = locomotive;
     panel->speedometer = speedGauge;
 
     // A reminder of the driving keys while the player holds the controls.
     GameObject* hintHolder = Empty(*cab, "Driving Hint", glm::vec3(0.0f));
     engine::TextMeshPro* hint =
-        CabinText(*hintHolder, "Hint Text", {0.0f, kDeckTop + 2.15f, -0.04f}, 1.0f, "W: throttle   C: leave");
+        WorldText(*hintHolder, "Hint Text", {0.0f, kDeckTop + 2.15f, -0.04f}, 1.0f, "W: throttle   C: leave");
     hintHolder->AddComponent<game::ShowWhenLocomotiveIsControlled>()->target = hint->gameObject();
 
     // Driver's stand on the right, facing forward; the player steps off to the left rear.
@@ -376,26 +317,15 @@ void BuildWheel(GameObject& root) {
 
 // ---- Scene pieces ----
 
-GameObject* UiChild(const char* name, GameObject& parent, glm::vec2 anchor, glm::vec2 position,
-                    glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    auto* rect = engine::RectTransform::Of(go);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
-
 // A touch button that the gameplay code shows and hides through its UIElement.
 game::UIElement* ScreenButton(GameObject& canvas, const char* buttonName, const char* caption,
                               glm::vec2 position, float size, bool shown) {
     GameObject* go =
-        UiChild((std::string(buttonName) + " Button").c_str(), canvas, {1.0f, 0.0f}, position, {size, size});
+        UiChild(canvas, (std::string(buttonName) + " Button").c_str(), {1.0f, 0.0f}, position, {size, size});
     auto* face = go->AddComponent<engine::Image>();
     face->color = {1.0f, 1.0f, 1.0f, 0.35f};
     go->AddComponent<engine::TouchButton>()->buttonName = buttonName;
-    GameObject* label = UiChild("Label", *go, {0.5f, 0.5f}, {0.0f, 0.0f}, {size, 50.0f});
+    GameObject* label = UiChild(*go, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {size, 50.0f});
     engine::RectTransform::Of(label)->SetPivot({0.5f, 0.5f});
     auto* text = label->AddComponent<engine::Text>();
     text->text = caption;
@@ -419,9 +349,9 @@ void BuildTouchButtons() {
     lookRect->SetSizeDelta({0.0f, 0.0f});
     lookArea->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
     lookArea->AddComponent<engine::TouchLookPad>()->sensitivity = 1.0f;
-    GameObject* stick = UiChild("Move Stick", *canvas, {0.0f, 0.0f}, {70.0f, 70.0f}, {320.0f, 320.0f});
+    GameObject* stick = UiChild(*canvas, "Move Stick", {0.0f, 0.0f}, {70.0f, 70.0f}, {320.0f, 320.0f});
     stick->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.2f};
-    GameObject* knob = UiChild("Knob", *stick, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+    GameObject* knob = UiChild(*stick, "Knob", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
     engine::RectTransform::Of(knob)->SetPivot({0.5f, 0.5f});
     knob->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.45f};
     stick->AddComponent<engine::TouchJoystick>()->knob = engine::RectTransform::Of(knob);
@@ -471,10 +401,6 @@ void BuildTrack(glm::vec3 start) {
     for (float z = kFrom; z < 200.0f; z += 0.8f)
         Part(*track, "Sleeper", PrimitiveType::Cube, {0.0f, railTop - 0.1f, z}, {2.4f, 0.06f, 0.25f},
              kSleeperBrown, false);
-}
-
-void Place(const char* name, glm::vec3 position, float yaw = 0.0f) {
-    engine::Templates::Instantiate(name, position, engine::Quat::Euler(0.0f, yaw, 0.0f));
 }
 
 } // namespace

@@ -10,10 +10,13 @@
 #include "game/interaction/InteractionItemType.h"
 #include "game/items/HealingItemConfigExtension.h"
 #include "game/items/ItemConfig.h"
+#include "game/items/ItemLook.h"
 // Level generator
+#include "game/world/BuildingStyle.h"
 #include "game/world/DecorationPropsProbabilities.h"
 #include "game/world/GameObjectsProbabilities.h"
 #include "game/world/ItemsProbabilities.h"
+#include "game/world/LotLayout.h"
 #include "game/journey/NightTypesProbabilities.h"
 #include "game/world/NumberProbabilities.h"
 #include "engine/core/Resources.h"
@@ -32,12 +35,15 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<InteractionItemType>("InteractionItemType");
     AssetDatabase::RegisterType<ItemConfig>("ItemConfig");
     AssetDatabase::RegisterType<HealingItemConfigExtension>("HealingItemConfigExtension");
+    AssetDatabase::RegisterType<ItemLook>("ItemLook");
     // Level generator
     AssetDatabase::RegisterType<NumberProbabilities>("NumberProbabilities");
     AssetDatabase::RegisterType<ItemsProbabilities>("ItemsProbabilities");
     AssetDatabase::RegisterType<GameObjectsProbabilities>("GameObjectsProbabilities");
     AssetDatabase::RegisterType<DecorationPropsProbabilities>("DecorationPropsProbabilities");
     AssetDatabase::RegisterType<NightTypesProbabilities>("NightTypesProbabilities");
+    AssetDatabase::RegisterType<BuildingStyle>("BuildingStyle");
+    AssetDatabase::RegisterType<LotLayout>("LotLayout");
 }
 
 } // namespace game

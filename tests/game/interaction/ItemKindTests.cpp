@@ -4,9 +4,13 @@
 #include "game/items/ItemConfig.h"
 #include "game/items/ItemConfigLocator.h"
 #include "game/items/ItemInstance.h"
+#include "game/items/ItemLook.h"
 #include "tests/support/SceneFixture.h"
+#include "content/InventoryContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -181,6 +185,40 @@ TEST_F(ItemKindTest, EveryAuthoredKindLoadsWithAUniqueGuid) {
     ASSERT_TRUE(healing);
     EXPECT_GT(healing->HealingAmount, 0.0f);
     EXPECT_EQ(ItemConfigLocator::GetForId(bandage->ID), bandage);
+}
+
+// Each authored kind lies in its own look and shows its own icon: a look that is missing or
+// does not load would quietly put the kind in the plain crate.
+TEST_F(ItemKindTest, EveryAuthoredKindHasItsOwnLookAndIcon) {
+    content::RegisterInventoryTemplates();
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
+    for (ItemConfig* kind : engine::Resources::LoadAll<ItemConfig>("ItemConfigs/")) {
+        SCOPED_TRACE(kind->assetPath());
+        EXPECT_TRUE(engine::Templates::Exists(kind->WorldItemPrefab.name)) << kind->WorldItemPrefab.name;
+        EXPECT_FALSE(engine::Sprite::Find(kind->InventoryIcon)->isMissing()) << kind->InventoryIcon;
+    }
+    // And no look lies in the folder unused.
+    for (ItemLook* look : engine::Resources::LoadAll<ItemLook>("ItemLooks"))
+        EXPECT_TRUE(engine::Templates::Exists(look->worldTemplate)) << look->assetPath();
+}
+
+TEST_F(ItemKindTest, LoadingRejectsLooksWithoutANameOrAShapeToBuild) {
+    struct Case {
+        const char* fields; // after a type and an icon
+        const char* field;
+    };
+    for (const Case& c : {Case{R"("size": [1, 1, 1])", "'worldTemplate'"},
+                          Case{R"("worldTemplate": "XItem", "shape": "Cone")", "'shape'"},
+                          Case{R"("worldTemplate": "XItem", "size": [1, 0, 1])", "'size'"},
+                          Case{R"("worldTemplate": "XItem", "mass": 0)", "'mass'"},
+                          Case{R"("worldTemplate": "XItem", "color": "red")", "'color'"}}) {
+        const std::string json = std::string(R"({"type": "ItemLook", "icon": "X", )") + c.fields + "}";
+        SCOPED_TRACE(json);
+        engine::Log::Clear();
+        EXPECT_EQ(engine::AssetDatabase::LoadFromText("Resources/Test/BadLook", json), nullptr);
+        EXPECT_TRUE(
+            engine::Log::Contains(std::string("Asset 'Resources/Test/BadLook.json': field ") + c.field));
+    }
 }
 
 } // namespace

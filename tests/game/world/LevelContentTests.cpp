@@ -7,6 +7,7 @@
 #include "game/world/DecorationPropsProbabilities.h"
 #include "game/world/DecorationsSpawner.h"
 #include "game/world/GameObjectsProbabilities.h"
+#include "game/world/BuildingStyle.h"
 #include "game/world/GameObjectsSpawner.h"
 #include "game/world/GlobalDecorationsSpawnAvoidAreasRegistry.h"
 #include "game/world/House.h"
@@ -14,6 +15,7 @@
 #include "game/world/ItemsProbabilities.h"
 #include "game/world/LevelGenerator.h"
 #include "game/world/LevelSection.h"
+#include "game/world/LotLayout.h"
 #include "game/world/NumberProbabilities.h"
 #include "game/world/SectionTrigger.h"
 #include "game/world/SpawnArea.h"
@@ -35,7 +37,9 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <glm/geometric.hpp>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace world_tests {
 namespace {
@@ -253,6 +257,83 @@ TEST_F(LevelContent, TownsShareTheirSoundClipsInsteadOfMakingNewOnes) {
         return made;
     };
     EXPECT_EQ(clips(first), clips(second));
+}
+
+// A designer's slip in a style or a layout: the load is refused with a line naming the file and
+// the field, never a half-read building.
+TEST_F(LevelContent, AMalformedStyleOrLayoutIsReportedWithItsFileAndField) {
+    const engine::AssetJson cottage = engine::AssetJson::parse(R"({"type": "BuildingStyle", "width": 7,
+        "depth": 6, "wallHeight": 2.8, "doorWidth": 1.3, "doorHeight": 2.2, "roof": "Gable",
+        "wall": "Resources/LevelGenerator/Materials/Plaster",
+        "roofMaterial": "Resources/LevelGenerator/Materials/RoofTiles",
+        "lootCounts": "Resources/LevelGenerator/Counts/HouseLoot",
+        "lootTable": "Resources/LevelGenerator/Loot/House",
+        "itemCounts": "Resources/LevelGenerator/Counts/HouseItems",
+        "itemTable": "Resources/LevelGenerator/Items/House"})");
+    struct Case {
+        const char* json;  // a change to the cottage above (null removes a field), or a whole layout
+        const char* field; // the report names it
+    };
+    const Case cases[] = {
+        {R"({"width": null})", "width"},
+        {R"({"width": "wide"})", "width"},
+        {R"({"depth": 0})", "depth"},
+        {R"({"doorWidth": 7})", "doorWidth"},     // no wall beside the door
+        {R"({"doorHeight": 2.8})", "doorHeight"}, // no lintel
+        {R"({"roof": "Flat"})", "roof"},
+        {R"({"wall": "Resources/LevelGenerator/Materials/Nowhere"})", "wall"},
+        // A table of another kind.
+        {R"({"itemTable": "Resources/LevelGenerator/Counts/HouseItems"})", "itemTable"},
+        {R"({"type": "LotLayout", "lots": []})", "lots"},
+        {R"({"type": "LotLayout", "lots": [{"position": [1, 0, 2], "yaw": 90}, {"position": [1, 0]}]})",
+         "lots[1].position"},
+        {R"({"type": "LotLayout", "lots": [{"position": [1, 0, 2], "yaw": "east"}]})", "lots[0].yaw"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        engine::AssetJson json = engine::AssetJson::parse(c.json);
+        if (!json.contains("type")) {
+            engine::AssetJson patch = json;
+            json = cottage;
+            json.merge_patch(patch);
+        }
+        const std::string path = "Tests/LandAsset" + std::to_string(++n);
+        engine::Log::Clear();
+        EXPECT_EQ(engine::AssetDatabase::LoadFromText(path, json.dump()), nullptr) << json.dump();
+        EXPECT_NE(ErrorText().find("Asset '" + path + ".json': field '" + c.field + "'"), std::string::npos)
+            << json.dump() << "\n"
+            << ErrorText();
+    }
+    // The cottage the cases start from loads.
+    engine::Log::Clear();
+    EXPECT_NE(engine::AssetDatabase::LoadFromText("Tests/LandAssetGood", cottage.dump()), nullptr)
+        << ErrorText();
+}
+
+// A building whose style does not load stands as an empty lot: the game goes on, and the log
+// says which file is wrong.
+TEST_F(LevelContent, ABuildingWhoseStyleDoesNotLoadIsLeftOutWithoutACrash) {
+    const std::string path = "Resources/LevelGenerator/BuildingStyles/Store";
+    std::ifstream file(engine::AssetDatabase::root() / (path + ".json"));
+    ASSERT_TRUE(file) << path;
+    std::stringstream shipped;
+    shipped << file.rdbuf();
+    // Put the shipped style back whatever happens, for the tests after this one.
+    struct Restore {
+        const std::string& path;
+        std::string text;
+        ~Restore() { engine::AssetDatabase::LoadFromText(path, text); }
+    } restore{path, shipped.str()};
+
+    EXPECT_EQ(engine::AssetDatabase::LoadFromText(path, R"({"type": "BuildingStyle", "width": "wide"})"),
+              nullptr);
+    GameObject* store =
+        engine::Templates::Instantiate("Town.Store", {50.0f, 0.5f, 50.0f}, engine::Quat::Identity());
+    ASSERT_NE(store, nullptr);
+    Frames(2);
+    EXPECT_EQ(store->GetComponent<game::House>(), nullptr);
+    EXPECT_EQ(store->transform()->childCount(), 0);
+    EXPECT_NE(ErrorText().find("Asset '" + path + ".json': field 'width'"), std::string::npos) << ErrorText();
 }
 
 TEST_F(LevelContent, TheAuthoredIntervalsMeetHousesVillagesAndTowns) {
