@@ -123,10 +123,13 @@ engine::AudioClip* Clip(const char* name, const char* wave, float frequency, flo
 // stand on the right), then a flat rear platform where loot is welded.
 constexpr float kDeckTop = 0.8f;
 
+// Painted on the backhead, read by the driver looking forward: it lies flat on the wall, so the
+// wall hides it from the front and from outside the cabin.
 engine::TextMeshPro* CabinText(GameObject& parent, const char* name, glm::vec3 position, float fontSize,
                                const char* initial) {
     GameObject* go = Empty(parent, name, position);
     auto* text = go->AddComponent<engine::TextMeshPro>();
+    text->faceCamera = false;
     text->fontSize = fontSize;
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->SetText(initial);

@@ -42,13 +42,18 @@ using TextMeshProUGUI = Text;
 using TMP_Text = Text;
 
 // A text in the world with no canvas, for labels on objects (prices, counts, gauges): its
-// rectangle is in world units around its Transform and it is drawn facing the screen through
-// the main camera, hidden behind it. fontSize 10 is one world unit per line, so it reads the
+// rectangle is in world units around its Transform, drawn through the main camera and hidden
+// by whatever stands in front of it. fontSize 10 is one world unit per line, so it reads the
 // same as a canvas text at 0.1 scale; it is centred on its rectangle unless aligned otherwise.
 // Under a canvas it is an ordinary Text.
 class TextMeshPro : public Text {
 public:
     TextMeshPro();
+    // A label hanging in the air turns to face the screen, readable from every side. One
+    // painted on a surface (a dial's caption) lies in its rectangle's plane instead, read from
+    // the side its Transform's forward points away from, so it stays on that surface seen
+    // from an angle rather than cutting into it.
+    bool faceCamera = true;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
