@@ -47,10 +47,9 @@ struct Mapper {
     }
 };
 
-// The sprite's outline in rectangle space, counter-clockwise (y up), convex.
-std::vector<glm::vec2> ShapePolygon(const Sprite* sp, const Rect& r) {
+// A shape's outline in rectangle space, counter-clockwise (y up), convex.
+std::vector<glm::vec2> ShapePolygon(Sprite::Shape shape, float cornerRadius, const Rect& r) {
     std::vector<glm::vec2> out;
-    auto shape = sp ? sp->shape() : Sprite::Shape::Rectangle;
     if (shape == Sprite::Shape::Ellipse) {
         constexpr int kSegments = 48;
         glm::vec2 c = r.center(), half = r.size() * 0.5f;
@@ -61,7 +60,7 @@ std::vector<glm::vec2> ShapePolygon(const Sprite* sp, const Rect& r) {
         return out;
     }
     float rad = shape == Sprite::Shape::RoundedRectangle
-                    ? std::min({sp->cornerRadius(), r.width * 0.5f, r.height * 0.5f})
+                    ? std::min({cornerRadius, r.width * 0.5f, r.height * 0.5f})
                     : 0.0f;
     if (rad <= 0.0f)
         return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
@@ -234,11 +233,12 @@ void DrawImage(ImDrawList* dl, Image& img, float alpha, Mapper map) {
         ++g_stats.skipped;
         return;
     }
-    Color c = img.color * img.tintColor;
-    if (sp) c = c * sp->color();
-    c.a *= alpha;
+    Color tint = img.color * img.tintColor;
+    tint.a *= alpha;
+    Color c = sp ? tint * sp->color() : tint;
+    const bool layered = sp && !sp->layers().empty();
     Rect r = img.rectTransform()->rect();
-    if (c.a <= 0.001f || r.width <= 0.0f || r.height <= 0.0f) {
+    if ((c.a <= 0.001f && !layered) || tint.a <= 0.001f || r.width <= 0.0f || r.height <= 0.0f) {
         ++g_stats.skipped;
         return;
     }
@@ -252,14 +252,18 @@ void DrawImage(ImDrawList* dl, Image& img, float alpha, Mapper map) {
             size.y = size.x / aspect;
         r = {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
     }
-    std::vector<glm::vec2> poly = ShapePolygon(sp, r);
+    std::vector<glm::vec2> poly = ShapePolygon(sp ? sp->shape() : Sprite::Shape::Rectangle,
+                                               sp ? sp->cornerRadius() : 0.0f, r);
     UvMap uv{sp, r, ImGui::GetFontTexUvWhitePixel()};
     ImU32 col = ToU32(c);
     bool textured = sp && sp->texture;
     if (textured) dl->PushTextureID(reinterpret_cast<ImTextureID>(sp->texture));
 
     bool drawn = true;
-    if (img.type == Image::Type::Filled && img.fillAmount() < 1.0f) {
+    const bool partlyFilled = img.type == Image::Type::Filled && img.fillAmount() < 1.0f;
+    if (c.a <= 0.001f) {
+        // Only the layers show.
+    } else if (partlyFilled) {
         float f = img.fillAmount();
         if (f <= 0.0f) {
             drawn = false;
@@ -282,6 +286,16 @@ void DrawImage(ImDrawList* dl, Image& img, float alpha, Mapper map) {
         EmitConvex(dl, poly, map, uv, col);
     }
     if (textured) dl->PopTextureID();
+    // The layers of a picture made of shapes; a fill that is not full shows only the base shape.
+    if (layered && !partlyFilled) {
+        const UvMap flat{nullptr, r, ImGui::GetFontTexUvWhitePixel()};
+        for (const Sprite::Layer& layer : sp->layers()) {
+            Rect area{r.x + layer.area.x * r.width, r.y + layer.area.y * r.height, layer.area.width * r.width,
+                      layer.area.height * r.height};
+            float radius = layer.cornerRadius * std::min(area.width, area.height);
+            EmitConvex(dl, ShapePolygon(layer.shape, radius, area), map, flat, ToU32(tint * layer.color));
+        }
+    }
     if (drawn && map.ok)
         ++g_stats.graphics;
     else

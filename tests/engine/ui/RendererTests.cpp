@@ -166,6 +166,21 @@ TEST_F(RendererTest, TextsAreAlignedAndWrappedInTheirRectangle) {
     EXPECT_LT(wrapped.max.y - wrapped.min.y, 52.0f);
 }
 
+TEST_F(RendererTest, LayersOfASpriteDrawOverItsShapeInTheirPartOfTheImage) {
+    Image* image = MakeImage("Icon", canvas->transform(), {100, 100});
+    Sprite* icon = Sprite::Register("Icon", Sprite::Shape::Rectangle, Colors::clear);
+    icon->SetLayers({{Sprite::Shape::Rectangle, Colors::white, {0.0f, 0.0f, 0.5f, 1.0f}, 0.0f},
+                     {Sprite::Shape::Rectangle, Colors::red, {0.5f, 0.5f, 0.5f, 0.5f}, 0.0f}});
+    image->sprite = icon;
+    // The clear base draws nothing; the layers cover half and a quarter of the image.
+    Drawn d = Draw();
+    EXPECT_NEAR(d.area, 7500, 1);
+    EXPECT_NEAR(d.max.x - d.min.x, 100, 1e-3f);
+    // Registering the name again starts a plain sprite.
+    Sprite::Register("Icon");
+    EXPECT_TRUE(icon->layers().empty());
+}
+
 // World texts and world-space canvases go to the world list, each vertex with the scene depth of
 // the point it covers, so the scene's depth test can hide them; screen widgets stay on screen.
 class WorldRendererTest : public RendererTest {
