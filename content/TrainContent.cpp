@@ -169,13 +169,24 @@ void BuildLocomotive(GameObject& root) {
     locomotive->fuelTank = tank;
 
     // Frame, deck and running gear. Only the deck and the boiler are solid: the rest is looks.
-    Part(root, "Deck", PrimitiveType::Cube, {0.0f, kDeckTop - 0.15f, -0.5f}, {3.0f, 0.3f, 12.0f}, kBodyGreen,
-         true);
+    // The wheels stand on the rails (gauge 1.44 m) under the deck with a hand's breadth to spare,
+    // so none of them shows through the floor; two frame beams carry the deck on the axles.
+    constexpr float kDeckThickness = 0.3f;
+    constexpr float kWheelRadius = 0.24f;
+    static_assert(2.0f * kWheelRadius < kDeckTop - kDeckThickness, "wheels clear the deck");
+    Part(root, "Deck", PrimitiveType::Cube, {0.0f, kDeckTop - kDeckThickness * 0.5f, -0.5f},
+         {3.0f, kDeckThickness, 12.0f}, kBodyGreen, true);
     Part(root, "Buffer Beam", PrimitiveType::Cube, {0.0f, 0.55f, 5.6f}, {3.0f, 0.35f, 0.2f}, kWheelRed, true);
-    for (float z : {-5.0f, -2.4f, 1.2f, 3.6f})
-        for (float x : {-1.25f, 1.25f})
-            Part(root, "Wheel", PrimitiveType::Cylinder, {x, 0.5f, z}, {1.0f, 0.08f, 1.0f}, kWheelRed, false,
-                 {0.0f, 0.0f, 90.0f});
+    for (float x : {-0.5f, 0.5f})
+        Part(root, "Frame", PrimitiveType::Cube, {x, kWheelRadius + 0.07f, -0.5f}, {0.08f, 0.38f, 11.0f},
+             kBoilerBlack, false);
+    for (float z : {-5.0f, -2.4f, 1.2f, 3.6f}) {
+        for (float x : {-0.72f, 0.72f})
+            Part(root, "Wheel", PrimitiveType::Cylinder, {x, kWheelRadius, z},
+                 {2.0f * kWheelRadius, 0.05f, 2.0f * kWheelRadius}, kWheelRed, false, {0.0f, 0.0f, 90.0f});
+        Part(root, "Axle", PrimitiveType::Cylinder, {0.0f, kWheelRadius, z}, {0.08f, 0.72f, 0.08f}, kSteel, false,
+             {0.0f, 0.0f, 90.0f});
+    }
     Part(root, "Step Left", PrimitiveType::Cube, {-1.65f, 0.3f, -2.6f}, {0.4f, 0.08f, 0.7f}, kSteel, true);
     Part(root, "Step Right", PrimitiveType::Cube, {1.65f, 0.3f, -2.6f}, {0.4f, 0.08f, 0.7f}, kSteel, true);
 
@@ -462,13 +473,15 @@ void BuildTrack(glm::vec3 start) {
     constexpr float kFrom = -40.0f;
     const float railTop = start.y;
     const float centreZ = kFrom + kLength * 0.5f;
-    Part(*track, "Ballast", PrimitiveType::Cube, {0.0f, railTop - 0.12f, centreZ}, {2.8f, 0.1f, kLength},
+    // Ground, ballast top and sleeper tops lie centimetres apart, never in one plane, so the
+    // depth buffer tells them apart far down the line.
+    Part(*track, "Ballast", PrimitiveType::Cube, {0.0f, railTop - 0.13f, centreZ}, {2.8f, 0.08f, kLength},
          kBallast, false);
     for (float x : {-0.72f, 0.72f})
         Part(*track, "Rail", PrimitiveType::Cube, {x, railTop - 0.06f, centreZ}, {0.08f, 0.12f, kLength},
              kSteel, false);
     for (float z = kFrom; z < 200.0f; z += 0.8f)
-        Part(*track, "Sleeper", PrimitiveType::Cube, {0.0f, railTop - 0.1f, z}, {2.4f, 0.06f, 0.25f},
+        Part(*track, "Sleeper", PrimitiveType::Cube, {0.0f, railTop - 0.07f, z}, {2.4f, 0.06f, 0.25f},
              kSleeperBrown, false);
 }
 
