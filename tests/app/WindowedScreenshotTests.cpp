@@ -85,7 +85,7 @@ TEST(WindowedScreenshots, TheHotBarShowsOpaqueSlotsWithIconsAndCounts) {
     std::string out;
     Shot shot;
     // Looking up at the bright sky, which must not show through the slots.
-    ASSERT_TRUE(TakeShot("hot-bar.png", "--view 0,2.1,-3,0,12,40", shot, out)) << out;
+    ASSERT_TRUE(TakeShot("hot-bar.png", "--view 0,2.1,-3,0,30,30", shot, out)) << out;
 
     // The canvas scales 1920 x 1080 to the screen: two thirds here. Six 96-unit slots, 8 apart,
     // 24 above the bottom edge, centred.
