@@ -313,6 +313,8 @@ void BuildSlot(GameObject& root) {
         text->fontSize = size;
         text->alignment = alignment;
         text->wordWrap = false;
+        // Readable over any icon.
+        text->shadowColor = {0.0f, 0.0f, 0.0f, 0.9f};
         return text;
     };
     auto* count = label("Count", engine::TextAnchor::LowerRight, 26.0f);

@@ -26,6 +26,10 @@ public:
     float fontSize = 36.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = true;
+    // When not clear, a copy of the text in this colour sits a sixteenth of a line down and to
+    // the right behind it, so it reads over any picture (a count over an item's icon). Its
+    // alpha is multiplied by the text's own.
+    Color shadowColor = Colors::clear;
 
     void SetText(std::string value) { text = std::move(value); }
 

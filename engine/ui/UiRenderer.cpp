@@ -357,19 +357,30 @@ void DrawTextBox(ImDrawList* dl, ImFont* font, const std::string& s, ImVec2 min,
     }
 }
 
+// The text and, when its shadow shows, first a copy of it a sixteenth of a line down and right.
+void DrawShadowedTextBox(ImDrawList* dl, ImFont* font, const Text& text, ImVec2 min, ImVec2 max, float px,
+                         ImU32 col, ImU32 shadow) {
+    if (shadow & IM_COL32_A_MASK) {
+        ImVec2 d(px / 16.0f, px / 16.0f);
+        DrawTextBox(dl, font, text.text, ImVec2(min.x + d.x, min.y + d.y), ImVec2(max.x + d.x, max.y + d.y), px,
+                    text.alignment, text.wordWrap, shadow);
+    }
+    DrawTextBox(dl, font, text.text, min, max, px, text.alignment, text.wordWrap, col);
+}
+
 // Lays the text out in its own rectangle and maps every glyph corner through `map`, so a text
 // on a world-space canvas, or a world text that does not face the camera, lies in its plane
 // and turns and foreshortens with it. `line` is the line height in rectangle units. Layout runs
 // at the font's baked size (ImGui rounds glyph positions to whole units), then scales down.
 bool DrawTextInPlane(ImDrawList* dl, ImFont* font, const Text& text, float line, const Rect& r, Mapper& map,
-                     ImU32 col, float screenWidth, float screenHeight) {
+                     ImU32 col, ImU32 shadow, float screenWidth, float screenHeight) {
     const float k = font->FontSize / line;
     ImDrawList layout(dl->_Data);
     layout._ResetForNewFrame();
     layout.PushTextureID(font->ContainerAtlas->TexID);
     layout.PushClipRect(ImVec2(-1e9f, -1e9f), ImVec2(1e9f, 1e9f));
-    DrawTextBox(&layout, font, text.text, ImVec2(r.xMin() * k, -r.yMax() * k), ImVec2(r.xMax() * k, -r.yMin() * k),
-                font->FontSize, text.alignment, text.wordWrap, col);
+    DrawShadowedTextBox(&layout, font, text, ImVec2(r.xMin() * k, -r.yMax() * k),
+                        ImVec2(r.xMax() * k, -r.yMin() * k), font->FontSize, col, shadow);
     std::vector<ImVec2> placed(static_cast<std::size_t>(layout.VtxBuffer.Size));
     ImVec2 lo(FLT_MAX, FLT_MAX), hi(-FLT_MAX, -FLT_MAX);
     for (int i = 0; i < layout.VtxBuffer.Size; ++i) {
@@ -408,10 +419,13 @@ void DrawText(ImDrawList* dl, const OverlayFrame& frame, Text& text, float alpha
         ++g_stats.skipped;
         return;
     }
+    Color shadowColor = text.shadowColor;
+    shadowColor.a *= c.a;
+    const ImU32 shadow = shadowColor.a > 0.001f ? ToU32(shadowColor) : 0;
     if (map.cam && (!worldText || !static_cast<TextMeshPro&>(text).faceCamera)) {
         // A world text's size is in tenths of its units (see TextMeshPro); a canvas text's in units.
         const float line = worldText ? text.fontSize * 0.1f : text.fontSize;
-        if (DrawTextInPlane(dl, font, text, line, r, map, ToU32(c), frame.width, frame.height)) {
+        if (DrawTextInPlane(dl, font, text, line, r, map, ToU32(c), shadow, frame.width, frame.height)) {
             ++g_stats.graphics;
             ++g_stats.texts;
         } else {
@@ -460,7 +474,7 @@ void DrawText(ImDrawList* dl, const OverlayFrame& frame, Text& text, float alpha
         ++g_stats.skipped;
         return;
     }
-    DrawTextBox(dl, font, text.text, min, max, px, text.alignment, text.wordWrap, ToU32(c));
+    DrawShadowedTextBox(dl, font, text, min, max, px, ToU32(c), shadow);
     ++g_stats.graphics;
     ++g_stats.texts;
 }

@@ -166,6 +166,27 @@ TEST_F(RendererTest, TextsAreAlignedAndWrappedInTheirRectangle) {
     EXPECT_LT(wrapped.max.y - wrapped.min.y, 52.0f);
 }
 
+TEST_F(RendererTest, AShadowedTextDrawsADarkCopyBehindItALittleDownAndRight) {
+    auto* rt = MakeRect("Count", canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {200, 40}, {100, 100});
+    Text* text = rt->gameObject()->AddComponent<Text>();
+    text->text = "12";
+    text->fontSize = 32;
+    Drawn plain = Draw();
+    text->shadowColor = {0.0f, 0.0f, 0.0f, 0.8f};
+    ImGui::NewFrame();
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    OverlayFrame frame{1920, 1080, dl, ImGui::GetFont(), ImGui::GetFontSize()};
+    UiRenderer::Draw(frame);
+    ASSERT_EQ(dl->VtxBuffer.Size, 2 * plain.vertices);
+    // The shadow first (underneath), two pixels down and right of the text, in its colour.
+    const ImDrawVert& shadow = dl->VtxBuffer[0];
+    const ImDrawVert& glyph = dl->VtxBuffer[plain.vertices];
+    EXPECT_NEAR(shadow.pos.x - glyph.pos.x, 2.0f, 1.01f);
+    EXPECT_NEAR(shadow.pos.y - glyph.pos.y, 2.0f, 1.01f);
+    EXPECT_EQ(shadow.col, IM_COL32(0, 0, 0, 204));
+    ImGui::EndFrame();
+}
+
 TEST_F(RendererTest, LayersOfASpriteDrawOverItsShapeInTheirPartOfTheImage) {
     Image* image = MakeImage("Icon", canvas->transform(), {100, 100});
     Sprite* icon = Sprite::Register("Icon", Sprite::Shape::Rectangle, Colors::clear);
