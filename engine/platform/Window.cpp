@@ -18,6 +18,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <memory>
 #include <stb_image_write.h>
 
 namespace engine {
@@ -29,7 +30,7 @@ struct State {
     bool imgui = false;
     ImFont* font = nullptr;
     // The world-space part of this frame's overlay and what draws it into the scene.
-    ImDrawList* worldList = nullptr;
+    std::unique_ptr<ImDrawList> worldList;
     WorldOverlay world;
     platform_detail::WorldOverlayRenderer worldRenderer;
     double overlayBuildMs = 0, overlaySubmitMs = 0;
@@ -134,7 +135,7 @@ void PrepareOverlay() {
     s.worldList->_ResetForNewFrame();
     s.worldList->PushTextureID(io.Fonts->TexID);
     s.worldList->PushClipRectFullScreen();
-    s.world.drawList = s.worldList;
+    s.world.drawList = s.worldList.get();
     s.world.depth.clear();
     OverlayFrame frame;
     frame.width = io.DisplaySize.x;
@@ -171,8 +172,7 @@ void Teardown() {
     RenderSystem::Stop();
     Overlay::SetAvailable(false);
     if (s.context) s.worldRenderer.Shutdown();
-    delete s.worldList;
-    s.worldList = nullptr;
+    s.worldList.reset();
     if (s.imgui) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -239,7 +239,7 @@ bool Window::Open(const WindowSettings& settings) {
         Teardown();
         return false;
     }
-    s.worldList = new ImDrawList(ImGui::GetDrawListSharedData());
+    s.worldList = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
     if (!RenderSystem::Start() || !s.worldRenderer.Init()) {
         Teardown();
         return false;

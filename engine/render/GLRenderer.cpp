@@ -532,7 +532,10 @@ void GLRenderer::DrawWorldOverlay() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    stats.overlayMs += MsSince(t);
+    // Counted as overlay time, not as the scene's submission it runs in the middle of.
+    double ms = MsSince(t);
+    stats.overlayMs += ms;
+    stats.submitMs -= ms;
 }
 
 void GLRenderer::DrawCamera(const Camera* camera, const FrameLook& look, int width, int height) {
