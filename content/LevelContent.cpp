@@ -581,8 +581,9 @@ void BuildTown(GameObject& root) {
         trading->transform()->SetLocalEulerAngles({0.0f, 270.0f, 0.0f});
     }
 
-    Box(root, "Main Street", {32.0f, 0.01f, 0.0f}, {8.0f, 0.02f, 250.0f}, "DirtRoad", false);
-    Box(root, "Station Road", {20.0f, 0.01f, 0.0f}, {16.0f, 0.02f, 6.0f}, "DirtRoad", false);
+    // Raised 5 cm over the grass: 2 cm were too little for the depth buffer seen from afar.
+    Box(root, "Main Street", {32.0f, 0.025f, 0.0f}, {8.0f, 0.05f, 250.0f}, "DirtRoad", false);
+    Box(root, "Station Road", {20.0f, 0.025f, 0.0f}, {16.0f, 0.05f, 6.0f}, "DirtRoad", false);
     std::vector<glm::vec4> lots;
     for (float z = -100.0f; z <= 100.0f; z += 25.0f) {
         if (std::abs(z) > 1.0f) lots.push_back({22.5f, 0.0f, z, 90.0f});
