@@ -2,9 +2,12 @@
 
 #include "content/Content.h"
 #include "content/ScriptCommands.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -52,6 +55,21 @@ bool ParseOptionNumber(const std::string& option, const std::string& text, T& ou
     return false;
 }
 
+// Six comma-separated decimal numbers, any sign.
+bool ParseView(const std::string& text, std::array<float, 6>& out) {
+    std::stringstream in(text);
+    std::string part;
+    std::size_t n = 0;
+    while (std::getline(in, part, ',')) {
+        if (n >= out.size()) return false;
+        const bool negative = !part.empty() && part[0] == '-';
+        float value = 0.0f;
+        if (!ParseNumber(negative ? part.substr(1) : part, value)) return false;
+        out[n++] = negative ? -value : value;
+    }
+    return n == out.size();
+}
+
 } // namespace
 
 std::string UsageText() {
@@ -63,6 +81,7 @@ std::string UsageText() {
            "  --seed N          seed the random numbers\n"
            "  --touch           use the on-screen touch controls\n"
            "  --screenshot F    write the last frame as a PNG file F (needs a window)\n"
+           "  --view X,Y,Z,TX,TY,TZ  watch the game from a fixed eye looking at a target (metres)\n"
            "  --script F        run the commands in F between frames (headless; for tests)\n"
            "  --help            show this text\n";
 }
@@ -112,12 +131,33 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--script needs a file name";
                 return std::nullopt;
             }
+        } else if (a == "--view") {
+            std::array<float, 6> pose{};
+            if (!value(v)) return std::nullopt;
+            if (!ParseView(v, pose)) {
+                error = "--view needs six numbers X,Y,Z,TX,TY,TZ, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.view = pose;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
     }
     return o;
+}
+
+void HoldFixedView(const Options& options) {
+    static engine::Ref<engine::GameObject> placed;
+    auto* scene = engine::SceneManager::GetActiveScene();
+    if (!options.view || placed || !scene || scene->name() != "Game") return;
+    const auto& v = *options.view;
+    const glm::vec3 eye{v[0], v[1], v[2]}, target{v[3], v[4], v[5]};
+    engine::GameObject* go = engine::GameObject::Create("Fixed View");
+    go->transform()->SetPosition(eye);
+    go->transform()->SetRotation(engine::Quat::LookRotation(target - eye));
+    go->AddComponent<engine::VirtualCamera>()->SetPriority(1000);
+    placed = go;
 }
 
 RunSummary RunHeadless(const Options& options, content::ScriptRunner* script) {
@@ -132,6 +172,7 @@ RunSummary RunHeadless(const Options& options, content::ScriptRunner* script) {
            engine::Time::unscaledTimeAsDouble() + 1e-9 < maxSeconds) {
         if (script) script->BeforeFrame();
         if (engine::Application::isQuitRequested()) break;
+        HoldFixedView(options);
         engine::FrameLoop::Step(kFrame);
         auto* scene = engine::SceneManager::GetActiveScene();
         if (!startPressed && scene->name() == "Menu" && ++menuFrames >= kMenuFrames)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::string screenshot; // PNG of the last frame (windowed runs only)
     std::string script;     // commands run between frames (headless runs only; see content/ScriptCommands.h)
+    // A fixed camera for screenshots: eye x, y, z then the point looked at, in world metres.
+    std::optional<std::array<float, 6>> view;
 };
 
 // Parses the command line; on a bad argument returns none and fills `error`. Numbers are plain
@@ -42,5 +45,9 @@ struct RunSummary {
 // before each frame.
 RunSummary RunHeadless(const Options& options, content::ScriptRunner* script = nullptr);
 std::string FormatSummary(const RunSummary& summary);
+
+// With --view, once per frame: while the "Game" scene is active, a virtual camera above every
+// other holds the main camera at the eye, looking at the target (placed again after a reload).
+void HoldFixedView(const Options& options);
 
 } // namespace app

@@ -47,6 +47,7 @@ RunSummary RunWindowed(const Options& options, bool& screenshotOk) {
     while (true) {
         auto frameStart = Clock::now();
         engine::Window::PumpEvents();
+        HoldFixedView(options);
         engine::FrameLoop::Step(delta);
 
         auto* scene = engine::SceneManager::GetActiveScene();

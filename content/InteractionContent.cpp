@@ -121,7 +121,8 @@ game::Interactive* UsableBox(const char* name, glm::vec3 position, glm::vec3 siz
     GameObject* labelObject = GameObject::Create(std::string(name) + " Label");
     labelObject->transform()->SetPosition(position + glm::vec3(0.0f, size.y * 0.5f + 0.35f, 0.0f));
     auto* label = labelObject->AddComponent<engine::TextMeshPro>();
-    label->fontSize = 1.4f;
+    // A hand's height: readable from the start point without filling the view beside the box.
+    label->fontSize = 1.0f;
     label->alignment = engine::TextAnchor::MiddleCenter;
     auto* counter = box->AddComponent<InteractionCounter>();
     counter->interactive = interactive;
@@ -161,7 +162,8 @@ void BuildInteraction(game::Player* player) {
 
     // To the right of the start point, within reach from where the player stands, leaving the
     // view ahead to the train: pressed once, held for a second, or worked with fast presses.
-    auto* crate = UsableBox("Supply Crate", {1.6f, 0.9f, 1.6f}, glm::vec3(0.8f), {0.62f, 0.45f, 0.25f},
+    // The crate stands well inside the first view, so its label reads whole.
+    auto* crate = UsableBox("Supply Crate", {1.3f, 0.9f, 2.2f}, glm::vec3(0.8f), {0.62f, 0.45f, 0.25f},
                             "Opened {0} times");
     crate->interactionType = game::InteractionType::SingleClick;
 

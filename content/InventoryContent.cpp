@@ -75,6 +75,116 @@ const WorldLook kDefaultLook = {game::WorldItemsFactory::kDefaultTemplate,
                                 {0.55f, 0.5f, 0.45f},
                                 1.0f};
 
+// ---- Icons ----
+// Each kind's slot icon, drawn from a few shapes over a square (fractions of it, origin at the
+// lower left): a silhouette a player knows at a glance, in the colours of the thing itself.
+
+using Layer = engine::Sprite::Layer;
+using Shape = engine::Sprite::Shape;
+
+Layer Box(Color color, float x, float y, float w, float h) {
+    return {Shape::Rectangle, color, {x, y, w, h}, 0.0f};
+}
+Layer Round(Color color, float x, float y, float w, float h, float radius = 0.25f) {
+    return {Shape::RoundedRectangle, color, {x, y, w, h}, radius};
+}
+Layer Disc(Color color, float x, float y, float w, float h) {
+    return {Shape::Ellipse, color, {x, y, w, h}, 0.0f};
+}
+
+struct IconDesign {
+    const char* name;
+    std::vector<Layer> layers;
+};
+
+const Color kBrassIcon{0.85f, 0.68f, 0.3f};
+const Color kSteelIcon{0.62f, 0.64f, 0.68f};
+const Color kDarkIcon{0.16f, 0.16f, 0.18f};
+const Color kCream{0.95f, 0.92f, 0.82f};
+const Color kLeather{0.55f, 0.34f, 0.17f};
+const Color kWood{0.6f, 0.42f, 0.24f};
+
+const std::vector<IconDesign>& IconDesigns() {
+    static const std::vector<IconDesign> designs = {
+        // A roll of cloth seen from its end, its loose tail hanging off to the left (the count
+        // takes the lower right).
+        {"Bandage",
+         {Round(kCream, 0.04f, 0.3f, 0.5f, 0.22f, 0.3f), Disc(kCream, 0.3f, 0.3f, 0.64f, 0.64f),
+          Disc({0.8f, 0.76f, 0.66f}, 0.48f, 0.48f, 0.28f, 0.28f), Disc({0.55f, 0.5f, 0.42f}, 0.56f, 0.56f, 0.12f, 0.12f)}},
+        // A tin: silver rims, a red body, a cream label.
+        {"CannedBeans",
+         {Box({0.75f, 0.28f, 0.18f}, 0.22f, 0.12f, 0.56f, 0.74f), Box(kCream, 0.22f, 0.34f, 0.56f, 0.3f),
+          Disc(kSteelIcon, 0.22f, 0.78f, 0.56f, 0.14f), Box(kSteelIcon, 0.22f, 0.08f, 0.56f, 0.06f)}},
+        // A red case with a white cross and a handle.
+        {"FirstAidKit",
+         {Round(kDarkIcon, 0.38f, 0.72f, 0.24f, 0.16f, 0.3f), Round({0.85f, 0.14f, 0.12f}, 0.08f, 0.14f, 0.84f, 0.62f),
+          Box(engine::Colors::white, 0.42f, 0.24f, 0.16f, 0.42f), Box(engine::Colors::white, 0.29f, 0.37f, 0.42f, 0.16f)}},
+        // A wooden shaft with a grip on top and a steel blade below.
+        {"Shovel",
+         {Box(kWood, 0.46f, 0.36f, 0.08f, 0.52f), Round(kDarkIcon, 0.34f, 0.84f, 0.32f, 0.1f, 0.4f),
+          Round(kSteelIcon, 0.3f, 0.04f, 0.4f, 0.38f, 0.3f), Box({0.5f, 0.52f, 0.56f}, 0.44f, 0.3f, 0.12f, 0.12f)}},
+        // A round sack tied at the neck.
+        {"Sack",
+         {Disc({0.66f, 0.55f, 0.34f}, 0.12f, 0.06f, 0.76f, 0.7f), Box({0.5f, 0.4f, 0.24f}, 0.4f, 0.7f, 0.2f, 0.1f),
+          Round({0.66f, 0.55f, 0.34f}, 0.34f, 0.78f, 0.32f, 0.14f, 0.4f)}},
+        // A round flask with a cap and a strap.
+        {"Canteen",
+         {Box(kLeather, 0.14f, 0.46f, 0.06f, 0.44f), Box(kLeather, 0.8f, 0.46f, 0.06f, 0.44f),
+          Box(kLeather, 0.14f, 0.86f, 0.72f, 0.06f), Disc({0.32f, 0.45f, 0.32f}, 0.14f, 0.06f, 0.72f, 0.72f),
+          Box(kSteelIcon, 0.42f, 0.74f, 0.16f, 0.12f)}},
+        // A pack with a flap and a pocket.
+        {"Backpack",
+         {Round({0.4f, 0.34f, 0.22f}, 0.16f, 0.06f, 0.68f, 0.82f, 0.25f), Round({0.3f, 0.25f, 0.16f}, 0.16f, 0.56f, 0.68f, 0.3f, 0.3f),
+          Round({0.3f, 0.25f, 0.16f}, 0.28f, 0.12f, 0.44f, 0.3f, 0.2f), Box(kBrassIcon, 0.46f, 0.56f, 0.08f, 0.08f)}},
+        // An empty bag folded flat.
+        {"TrashBag",
+         {Round({0.2f, 0.2f, 0.22f}, 0.1f, 0.3f, 0.8f, 0.4f, 0.2f), Box({0.32f, 0.32f, 0.35f}, 0.1f, 0.48f, 0.8f, 0.04f)}},
+        // A full bag, tied off at the top.
+        {"FullTrashBag",
+         {Disc({0.14f, 0.14f, 0.16f}, 0.1f, 0.04f, 0.8f, 0.72f), Box({0.14f, 0.14f, 0.16f}, 0.42f, 0.7f, 0.16f, 0.12f),
+          Disc({0.3f, 0.3f, 0.34f}, 0.34f, 0.8f, 0.14f, 0.14f), Disc({0.3f, 0.3f, 0.34f}, 0.52f, 0.8f, 0.14f, 0.14f)}},
+        // A sheet of paper with lines of writing.
+        {"Note",
+         {Box(kCream, 0.18f, 0.06f, 0.64f, 0.88f), Box({0.4f, 0.4f, 0.45f}, 0.26f, 0.72f, 0.48f, 0.05f),
+          Box({0.4f, 0.4f, 0.45f}, 0.26f, 0.58f, 0.48f, 0.05f), Box({0.4f, 0.4f, 0.45f}, 0.26f, 0.44f, 0.48f, 0.05f),
+          Box({0.4f, 0.4f, 0.45f}, 0.26f, 0.3f, 0.3f, 0.05f)}},
+        // Barrel to the right, the cylinder and a wooden grip below it.
+        {"Revolver",
+         {Box(kDarkIcon, 0.3f, 0.56f, 0.64f, 0.14f), Round({0.3f, 0.3f, 0.33f}, 0.3f, 0.46f, 0.26f, 0.3f, 0.2f),
+          Round(kWood, 0.12f, 0.14f, 0.2f, 0.46f, 0.3f), Box(kDarkIcon, 0.16f, 0.52f, 0.18f, 0.2f),
+          Box(kDarkIcon, 0.36f, 0.36f, 0.1f, 0.12f)}},
+        // An olive box with a lid and a yellow stencil band.
+        {"TurretAmmoBox",
+         {Box({0.36f, 0.42f, 0.24f}, 0.08f, 0.14f, 0.84f, 0.56f), Box({0.28f, 0.33f, 0.19f}, 0.06f, 0.64f, 0.88f, 0.12f),
+          Box({0.9f, 0.76f, 0.2f}, 0.3f, 0.34f, 0.4f, 0.12f), Box(kDarkIcon, 0.42f, 0.76f, 0.16f, 0.06f)}},
+        // A yellow dome with a brim and a lamp in front.
+        {"MinersHelmet",
+         {Disc({0.88f, 0.72f, 0.12f}, 0.14f, 0.16f, 0.72f, 0.74f), Round({0.76f, 0.6f, 0.08f}, 0.04f, 0.16f, 0.92f, 0.14f, 0.5f),
+          Disc(kSteelIcon, 0.38f, 0.42f, 0.24f, 0.24f), Disc({1.0f, 0.96f, 0.7f}, 0.43f, 0.47f, 0.14f, 0.14f)}},
+        // A sleeveless jacket: the body, the open front and the neck.
+        {"LeatherVest",
+         {Round({0.52f, 0.32f, 0.16f}, 0.14f, 0.06f, 0.72f, 0.8f, 0.15f), Box({0.3f, 0.18f, 0.08f}, 0.47f, 0.06f, 0.06f, 0.6f),
+          Disc({0.12f, 0.1f, 0.1f}, 0.34f, 0.66f, 0.32f, 0.3f), Box(kBrassIcon, 0.56f, 0.36f, 0.06f, 0.06f),
+          Box(kBrassIcon, 0.56f, 0.2f, 0.06f, 0.06f)}},
+        // Three long brass cartridges standing up.
+        {"RifleRounds",
+         {Box(kBrassIcon, 0.18f, 0.06f, 0.16f, 0.62f), Round({0.72f, 0.45f, 0.3f}, 0.18f, 0.58f, 0.16f, 0.3f, 0.5f),
+          Box(kBrassIcon, 0.42f, 0.06f, 0.16f, 0.62f), Round({0.72f, 0.45f, 0.3f}, 0.42f, 0.58f, 0.16f, 0.3f, 0.5f),
+          Box(kBrassIcon, 0.66f, 0.06f, 0.16f, 0.62f), Round({0.72f, 0.45f, 0.3f}, 0.66f, 0.58f, 0.16f, 0.3f, 0.5f)}},
+        // Four short rounds seen from their bases.
+        {"RevolverRounds",
+         {Disc(kBrassIcon, 0.1f, 0.52f, 0.38f, 0.38f), Disc(kBrassIcon, 0.52f, 0.52f, 0.38f, 0.38f),
+          Disc(kBrassIcon, 0.1f, 0.1f, 0.38f, 0.38f), Disc(kBrassIcon, 0.52f, 0.1f, 0.38f, 0.38f),
+          Disc({0.6f, 0.45f, 0.2f}, 0.23f, 0.65f, 0.12f, 0.12f), Disc({0.6f, 0.45f, 0.2f}, 0.65f, 0.65f, 0.12f, 0.12f),
+          Disc({0.6f, 0.45f, 0.2f}, 0.23f, 0.23f, 0.12f, 0.12f), Disc({0.6f, 0.45f, 0.2f}, 0.65f, 0.23f, 0.12f, 0.12f)}},
+        // Two red shells on brass heads.
+        {"ShotgunShells",
+         {Round({0.78f, 0.18f, 0.14f}, 0.16f, 0.26f, 0.28f, 0.66f, 0.2f), Box(kBrassIcon, 0.14f, 0.06f, 0.32f, 0.22f),
+          Round({0.78f, 0.18f, 0.14f}, 0.56f, 0.26f, 0.28f, 0.66f, 0.2f), Box(kBrassIcon, 0.54f, 0.06f, 0.32f, 0.22f)}},
+    };
+    return designs;
+}
+
 // A world item: the body and its box on the root (so the view ray finds the interaction
 // there), the mesh on a child sized to the box. Picked up with a single press.
 void BuildWorldItem(GameObject& root, const WorldLook& look) {
@@ -104,7 +214,8 @@ void BuildSlot(GameObject& root) {
     rect->SetSizeDelta({96.0f, 96.0f});
     auto* tile = root.AddComponent<engine::Image>();
     tile->sprite = engine::Sprite::Find("InventorySlotTile");
-    tile->color = {0.08f, 0.08f, 0.1f, 0.7f};
+    // Nearly opaque, so the world behind never reads as something in the slot.
+    tile->color = {0.1f, 0.1f, 0.12f, 0.97f};
 
     auto stretch = [](GameObject* go, float inset) {
         auto* r = engine::RectTransform::Of(go);
@@ -134,6 +245,8 @@ void BuildSlot(GameObject& root) {
         text->fontSize = size;
         text->alignment = alignment;
         text->wordWrap = false;
+        // Readable over any icon.
+        text->shadowColor = {0.0f, 0.0f, 0.0f, 0.9f};
         return text;
     };
     auto* count = label("Count", engine::TextAnchor::LowerRight, 26.0f);
@@ -191,8 +304,14 @@ void RegisterInventoryTemplates() {
         WorldLook look{asset->worldTemplate, asset->Mesh(), asset->size, asset->color, asset->mass};
         engine::Templates::Register(look.worldTemplate,
                                     [look](GameObject& root) { BuildWorldItem(root, look); });
+        // Without a design of its own, a kind shows a tile of its colour.
         engine::Sprite::Register(asset->icon, engine::Sprite::Shape::RoundedRectangle, asset->color,
                                  {68.0f, 68.0f}, 10.0f);
+    }
+    for (const IconDesign& design : IconDesigns()) {
+        engine::Sprite* icon = engine::Sprite::Register(design.name, engine::Sprite::Shape::Rectangle,
+                                                        engine::Colors::clear, {68.0f, 68.0f});
+        icon->SetLayers(design.layers);
     }
     engine::Templates::Register(kDefaultLook.worldTemplate,
                                 [](GameObject& root) { BuildWorldItem(root, kDefaultLook); });

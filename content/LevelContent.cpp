@@ -352,12 +352,15 @@ void BuildTrack(GameObject& root, float z0, float z1) {
     GameObject* track = Empty(root, "Track", {kTrackX, 0.0f, 0.0f});
     const float railTop = kLocomotiveStart.y;
     const float mid = (z0 + z1) * 0.5f, length = z1 - z0;
-    Box(*track, "Ballast", {0.0f, (kGroundTop + railTop - 0.16f) * 0.5f, mid},
-        {2.8f, railTop - 0.16f - kGroundTop + 0.02f, length}, "Ballast", false);
+    // A raised bed: the ballast's top 6 cm above the grass and the sleepers' tops 5 cm above the
+    // ballast, never one plane with another, so the far track does not flicker between them.
+    const float ballastTop = railTop - 0.09f, ballastBottom = kGroundTop - 0.01f;
+    Box(*track, "Ballast", {0.0f, (ballastTop + ballastBottom) * 0.5f, mid},
+        {2.8f, ballastTop - ballastBottom, length}, "Ballast", false);
     for (float x : {-0.72f, 0.72f})
         Box(*track, "Rail", {x, railTop - 0.06f, mid}, {0.08f, 0.12f, length}, "Rail", false);
     for (float z = z0 + 0.6f; z < z1; z += 1.2f)
-        Box(*track, "Sleeper", {0.0f, railTop - 0.15f, z}, {2.4f, 0.06f, 0.25f}, "Sleeper", false);
+        Box(*track, "Sleeper", {0.0f, railTop - 0.07f, z}, {2.4f, 0.06f, 0.25f}, "Sleeper", false);
     for (float z = z0 + 25.0f; z < z1; z += 50.0f) {
         Shape(*track, "Telegraph Pole", PrimitiveType::Cylinder, {-4.2f, kGroundTop + 3.5f, z},
               {0.22f, 3.5f, 0.22f}, "Pole", true);
@@ -464,8 +467,9 @@ void BuildTown(GameObject& root) {
         trading->transform()->SetLocalEulerAngles({0.0f, 270.0f, 0.0f});
     }
 
-    Box(root, "Main Street", {32.0f, 0.01f, 0.0f}, {8.0f, 0.02f, 250.0f}, "DirtRoad", false);
-    Box(root, "Station Road", {20.0f, 0.01f, 0.0f}, {16.0f, 0.02f, 6.0f}, "DirtRoad", false);
+    // Raised 5 cm over the grass: 2 cm were too little for the depth buffer seen from afar.
+    Box(root, "Main Street", {32.0f, 0.025f, 0.0f}, {8.0f, 0.05f, 250.0f}, "DirtRoad", false);
+    Box(root, "Station Road", {20.0f, 0.025f, 0.0f}, {16.0f, 0.05f, 6.0f}, "DirtRoad", false);
     BuildingLots(root, "Town Buildings", Lots(root, "Lots", "TownBuildings"), 10, "Buildings/TownBuildings");
 
     // Water tower west of the line, by the station.

@@ -78,6 +78,15 @@ const Color kBallast{0.42f, 0.4f, 0.37f};
 // stand on the right), then a flat rear platform where loot is welded.
 constexpr float kDeckTop = 0.8f;
 
+// Painted on the backhead, read by the driver looking forward: it lies flat on the wall, so the
+// wall hides it from the front and from outside the cabin.
+engine::TextMeshPro* CabinText(GameObject& parent, const char* name, glm::vec3 position, float fontSize,
+                               const char* initial) {
+    engine::TextMeshPro* text = WorldText(parent, name, position, fontSize, initial);
+    text->faceCamera = false;
+    return text;
+}
+
 // A round dial on the backhead, facing the driver, with a needle turning in the dial's plane.
 // The gauge writes the needle's whole local rotation, so the needle sits under a mount whose
 // local up is the dial's normal: the needle turns about its own local vertical axis.
@@ -111,13 +120,24 @@ void BuildLocomotive(GameObject& root) {
     locomotive->fuelTank = tank;
 
     // Frame, deck and running gear. Only the deck and the boiler are solid: the rest is looks.
-    Part(root, "Deck", PrimitiveType::Cube, {0.0f, kDeckTop - 0.15f, -0.5f}, {3.0f, 0.3f, 12.0f}, kBodyGreen,
-         true);
+    // The wheels stand on the rails (gauge 1.44 m) under the deck with a hand's breadth to spare,
+    // so none of them shows through the floor; two frame beams carry the deck on the axles.
+    constexpr float kDeckThickness = 0.3f;
+    constexpr float kWheelRadius = 0.24f;
+    static_assert(2.0f * kWheelRadius < kDeckTop - kDeckThickness, "wheels clear the deck");
+    Part(root, "Deck", PrimitiveType::Cube, {0.0f, kDeckTop - kDeckThickness * 0.5f, -0.5f},
+         {3.0f, kDeckThickness, 12.0f}, kBodyGreen, true);
     Part(root, "Buffer Beam", PrimitiveType::Cube, {0.0f, 0.55f, 5.6f}, {3.0f, 0.35f, 0.2f}, kWheelRed, true);
-    for (float z : {-5.0f, -2.4f, 1.2f, 3.6f})
-        for (float x : {-1.25f, 1.25f})
-            Part(root, "Wheel", PrimitiveType::Cylinder, {x, 0.5f, z}, {1.0f, 0.08f, 1.0f}, kWheelRed, false,
-                 {0.0f, 0.0f, 90.0f});
+    for (float x : {-0.5f, 0.5f})
+        Part(root, "Frame", PrimitiveType::Cube, {x, kWheelRadius + 0.07f, -0.5f}, {0.08f, 0.38f, 11.0f},
+             kBoilerBlack, false);
+    for (float z : {-5.0f, -2.4f, 1.2f, 3.6f}) {
+        for (float x : {-0.72f, 0.72f})
+            Part(root, "Wheel", PrimitiveType::Cylinder, {x, kWheelRadius, z},
+                 {2.0f * kWheelRadius, 0.05f, 2.0f * kWheelRadius}, kWheelRed, false, {0.0f, 0.0f, 90.0f});
+        Part(root, "Axle", PrimitiveType::Cylinder, {0.0f, kWheelRadius, z}, {0.08f, 0.72f, 0.08f}, kSteel, false,
+             {0.0f, 0.0f, 90.0f});
+    }
     Part(root, "Step Left", PrimitiveType::Cube, {-1.65f, 0.3f, -2.6f}, {0.4f, 0.08f, 0.7f}, kSteel, true);
     Part(root, "Step Right", PrimitiveType::Cube, {1.65f, 0.3f, -2.6f}, {0.4f, 0.08f, 0.7f}, kSteel, true);
 
@@ -197,18 +217,18 @@ void BuildLocomotive(GameObject& root) {
     // The speedometer reads up to the locomotive's top speed.
     locomotive->maxSpeed = locomotive->speed;
 
-    WorldText(*cab, "Fuel Label", {-0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "FUEL");
-    WorldText(*cab, "Speed Label", {0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "SPEED");
+    CabinText(*cab, "Fuel Label", {-0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "FUEL");
+    CabinText(*cab, "Speed Label", {0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "SPEED");
     auto* panel = cab->AddComponent<game::CabinControlPanel>();
-    panel->timeText = WorldText(*cab, "Time Text", {-0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "07:00");
-    panel->distanceText = WorldText(*cab, "Distance Text", {0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "0m");
+    panel->timeText = CabinText(*cab, "Time Text", {-0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "07:00");
+    panel->distanceText = CabinText(*cab, "Distance Text", {0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "0m");
     panel->locomotive = locomotive;
     panel->speedometer = speedGauge;
 
     // A reminder of the driving keys while the player holds the controls.
     GameObject* hintHolder = Empty(*cab, "Driving Hint", glm::vec3(0.0f));
     engine::TextMeshPro* hint =
-        WorldText(*hintHolder, "Hint Text", {0.0f, kDeckTop + 2.15f, -0.04f}, 1.0f, "W: throttle   C: leave");
+        CabinText(*hintHolder, "Hint Text", {0.0f, kDeckTop + 2.15f, -0.04f}, 1.0f, "W: throttle   C: leave");
     hintHolder->AddComponent<game::ShowWhenLocomotiveIsControlled>()->target = hint->gameObject();
 
     // Driver's stand on the right, facing forward; the player steps off to the left rear.
@@ -393,13 +413,15 @@ void BuildTrack(glm::vec3 start) {
     constexpr float kFrom = -40.0f;
     const float railTop = start.y;
     const float centreZ = kFrom + kLength * 0.5f;
-    Part(*track, "Ballast", PrimitiveType::Cube, {0.0f, railTop - 0.12f, centreZ}, {2.8f, 0.1f, kLength},
+    // Ground, ballast top and sleeper tops lie centimetres apart, never in one plane, so the
+    // depth buffer tells them apart far down the line.
+    Part(*track, "Ballast", PrimitiveType::Cube, {0.0f, railTop - 0.13f, centreZ}, {2.8f, 0.08f, kLength},
          kBallast, false);
     for (float x : {-0.72f, 0.72f})
         Part(*track, "Rail", PrimitiveType::Cube, {x, railTop - 0.06f, centreZ}, {0.08f, 0.12f, kLength},
              kSteel, false);
     for (float z = kFrom; z < 200.0f; z += 0.8f)
-        Part(*track, "Sleeper", PrimitiveType::Cube, {0.0f, railTop - 0.1f, z}, {2.4f, 0.06f, 0.25f},
+        Part(*track, "Sleeper", PrimitiveType::Cube, {0.0f, railTop - 0.07f, z}, {2.4f, 0.06f, 0.25f},
              kSleeperBrown, false);
 }
 

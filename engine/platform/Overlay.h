@@ -3,11 +3,22 @@
 // run once per windowed frame with the frame's ImGui draw list. Headless, no drawer runs,
 // so everything a drawer computes for state (layout, hit testing) must live elsewhere.
 #include <functional>
+#include <vector>
 
 struct ImDrawList;
 struct ImFont;
 
 namespace engine {
+
+// Overlay geometry that belongs in the scene (world-space canvases and world texts): ImGui
+// vertices in overlay pixels and, for each vertex, its depth as the main camera's normalised
+// device z (-1 near, 1 far). The window draws it inside the main camera's pass, depth-tested
+// against the opaque scene, so walls hide it; the screen-space overlay then draws over it.
+// Clip rectangles are not applied to it.
+struct WorldOverlay {
+    ImDrawList* drawList = nullptr;
+    std::vector<float> depth; // one per entry of drawList->VtxBuffer
+};
 
 struct OverlayFrame {
     // Drawable size in pixels. ImGui coordinates: origin top-left, y down
@@ -17,6 +28,8 @@ struct OverlayFrame {
     ImDrawList* drawList = nullptr; // the frame's background draw list (under any ImGui window)
     ImFont* font = nullptr;         // DejaVu Sans, or ImGui's default font when it is missing
     float fontSize = 0;             // size the font was baked at; AddText scales from it
+    // Where world-space widgets go; none (as in tests of the screen-space part) skips them.
+    WorldOverlay* world = nullptr;
 };
 
 class Overlay {

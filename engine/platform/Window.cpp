@@ -6,6 +6,7 @@
 #include "engine/platform/KeyMap.h"
 #include "engine/platform/Overlay.h"
 #include "engine/platform/OverlayFont.h"
+#include "engine/platform/WorldOverlayRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -17,6 +18,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <memory>
 #include <stb_image_write.h>
 
 namespace engine {
@@ -27,6 +29,11 @@ struct State {
     SDL_GLContext context = nullptr;
     bool imgui = false;
     ImFont* font = nullptr;
+    // The world-space part of this frame's overlay and what draws it into the scene.
+    std::unique_ptr<ImDrawList> worldList;
+    WorldOverlay world;
+    platform_detail::WorldOverlayRenderer worldRenderer;
+    double overlayBuildMs = 0, overlaySubmitMs = 0;
     bool minimized = false;
     bool focused = true;
     // Cursor state as last applied to the window (-1: not yet).
@@ -115,31 +122,57 @@ void ApplySwapInterval() {
     s.vsyncActive = SDL_GL_SetSwapInterval(wanted) == 0 && wanted == 1;
 }
 
-void OverlayPass() {
+// The overlay's three passes (RenderSystem::OverlayPasses): the drawers fill the screen list
+// and the world list before the scene is drawn; the world list is drawn inside the main
+// camera's pass, the screen list over the finished frame.
+void PrepareOverlay() {
     auto& s = S();
     double t0 = RenderSystem::ThreadCpuMs();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    OverlayFrame frame;
     ImGuiIO& io = ImGui::GetIO();
+    s.worldList->_ResetForNewFrame();
+    s.worldList->PushTextureID(io.Fonts->TexID);
+    s.worldList->PushClipRectFullScreen();
+    s.world.drawList = s.worldList.get();
+    s.world.depth.clear();
+    OverlayFrame frame;
     frame.width = io.DisplaySize.x;
     frame.height = io.DisplaySize.y;
     frame.drawList = ImGui::GetBackgroundDrawList();
     frame.font = s.font;
     frame.fontSize = s.font ? s.font->FontSize : 13.0f;
+    frame.world = &s.world;
     Overlay::RunDrawers(frame);
     ImGui::Render();
-    double t1 = RenderSystem::ThreadCpuMs();
+    s.overlayBuildMs = RenderSystem::ThreadCpuMs() - t0;
+    s.overlaySubmitMs = 0;
+}
+
+void DrawWorldOverlay() {
+    auto& s = S();
+    double t0 = RenderSystem::ThreadCpuMs();
+    ImGuiIO& io = ImGui::GetIO();
+    s.worldRenderer.Draw(s.world, io.DisplaySize.x, io.DisplaySize.y);
+    s.overlaySubmitMs += RenderSystem::ThreadCpuMs() - t0;
+}
+
+void DrawScreenOverlay() {
+    auto& s = S();
+    double t0 = RenderSystem::ThreadCpuMs();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    RenderSystem::NoteOverlayTimes(t1 - t0, RenderSystem::ThreadCpuMs() - t1);
+    s.overlaySubmitMs += RenderSystem::ThreadCpuMs() - t0;
+    RenderSystem::NoteOverlayTimes(s.overlayBuildMs, s.overlaySubmitMs);
 }
 
 void Teardown() {
     auto& s = S();
-    RenderSystem::SetOverlayPass(nullptr);
+    RenderSystem::SetOverlayPasses({});
     RenderSystem::Stop();
     Overlay::SetAvailable(false);
+    if (s.context) s.worldRenderer.Shutdown();
+    s.worldList.reset();
     if (s.imgui) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -206,11 +239,12 @@ bool Window::Open(const WindowSettings& settings) {
         Teardown();
         return false;
     }
-    if (!RenderSystem::Start()) {
+    s.worldList = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+    if (!RenderSystem::Start() || !s.worldRenderer.Init()) {
         Teardown();
         return false;
     }
-    RenderSystem::SetOverlayPass(OverlayPass);
+    RenderSystem::SetOverlayPasses({PrepareOverlay, DrawWorldOverlay, DrawScreenOverlay});
     Overlay::SetAvailable(true);
     Log::Info("Window open: " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) +
               ", " + glDescription());

@@ -78,13 +78,17 @@ bool DrawList::Contains(const Renderer* r) const {
     return Find(r) != nullptr;
 }
 
-void CollectDrawList(const Camera& camera, DrawList& out) {
-    out.Clear();
+glm::mat4 SceneProjection(const Camera& camera) {
     float farPlane = std::max(camera.farClipPlane * QualitySettings::current().drawDistanceScale,
                               camera.nearClipPlane * 1.01f);
+    return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(),
+                                 std::max(camera.nearClipPlane, 1e-4f), farPlane);
+}
+
+void CollectDrawList(const Camera& camera, DrawList& out) {
+    out.Clear();
     out.view = camera.worldToCameraMatrix();
-    out.projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(),
-                                           std::max(camera.nearClipPlane, 1e-4f), farPlane);
+    out.projection = SceneProjection(camera);
     out.cameraPosition = camera.transform()->position();
     Frustum frustum(out.projection * out.view);
     const glm::vec3 forward = camera.transform()->forward();

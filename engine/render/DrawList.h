@@ -76,4 +76,8 @@ struct DrawList {
 // draws outlines) and live particles of active systems on visible layers.
 void CollectDrawList(const Camera& camera, DrawList& out);
 
+// The projection the scene is drawn with through `camera`: its own, with the far plane scaled
+// by the quality level's draw distance. What must match the scene's depth uses this.
+glm::mat4 SceneProjection(const Camera& camera);
+
 } // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShaderProgram.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -183,45 +184,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const std::string& source, const char* label) {
-    GLuint s = glCreateShader(kind);
-    const char* src = source.c_str();
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error(std::string("Shader '") + label + "' failed to compile: " + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-GLuint Link(const std::string& vs, const std::string& fs, const char* label) {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, label);
-    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, label);
-    if (!v || !f) return 0;
-    GLuint p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Error(std::string("Shader '") + label + "' failed to link: " + log);
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
-
 std::string WithCommon(const char* body) {
     return std::string("#version 330 core\n") + kCommonFs + body;
 }
@@ -285,11 +247,12 @@ public:
     void OnFrameEnd() override { Draw(); }
     void Draw();
 
-    std::function<void()> overlay;
+    RenderSystem::OverlayPasses overlay;
     RenderStats stats;
 
 private:
     void DrawCamera(const Camera* camera, const FrameLook& look, int width, int height);
+    void DrawWorldOverlay();
     void SetCommon(const CommonUniforms& u, const FrameLook& look, const glm::vec3& cameraPos);
     void EnsureMsaaTarget(int samples, int width, int height);
 
@@ -306,15 +269,16 @@ private:
     GLint outlineViewProj_ = -1, outlineViewport_ = -1;
     GLint particleViewProj_ = -1, particleRight_ = -1, particleUp_ = -1;
     GLuint msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
+    const Camera* mainCamera_ = nullptr; // this frame's; the world overlay is drawn in its pass
     int msaaSamples_ = 0, msaaWidth_ = 0, msaaHeight_ = 0;
     DrawList list_;
 };
 
 bool GLRenderer::Init() {
-    meshProgram_ = Link(kMeshVs, WithCommon(kMeshFs), "mesh");
-    skyProgram_ = Link(kSkyVs, WithCommon(kSkyFs), "sky");
-    outlineProgram_ = Link(kOutlineVs, kFlatFs, "outline");
-    particleProgram_ = Link(kParticleVs, WithCommon(kParticleFs), "particles");
+    meshProgram_ = render_detail::LinkShaderProgram(kMeshVs, WithCommon(kMeshFs), "mesh");
+    skyProgram_ = render_detail::LinkShaderProgram(kSkyVs, WithCommon(kSkyFs), "sky");
+    outlineProgram_ = render_detail::LinkShaderProgram(kOutlineVs, kFlatFs, "outline");
+    particleProgram_ = render_detail::LinkShaderProgram(kParticleVs, WithCommon(kParticleFs), "particles");
     if (!meshProgram_ || !skyProgram_ || !outlineProgram_ || !particleProgram_) return false;
 
     meshCommon_.Find(meshProgram_);
@@ -506,7 +470,15 @@ void GLRenderer::Draw() {
     look.skyHorizon = sky->skyHorizonColor.rgb();
     look.skyBottom = sky->skyBottomColor.rgb();
     auto cameras = Camera::allCameras();
+    mainCamera_ = Camera::main();
     stats.gatherMs += MsSince(gatherStart);
+
+    // The overlay's geometry is built from the same camera pose the scene is drawn with.
+    if (overlay.prepare) {
+        auto t = Clock::now();
+        overlay.prepare();
+        stats.overlayMs += MsSince(t);
+    }
 
     EnsureMsaaTarget(QualitySettings::antiAliasing(), width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
@@ -537,11 +509,33 @@ void GLRenderer::Draw() {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
-    if (overlay) {
+    if (overlay.screen) {
         auto t = Clock::now();
-        overlay();
-        stats.overlayMs = MsSince(t);
+        overlay.screen();
+        stats.overlayMs += MsSince(t);
     }
+}
+
+void GLRenderer::DrawWorldOverlay() {
+    auto t = Clock::now();
+    // Blended over the opaque scene and hidden behind it, never hiding it in turn (no depth
+    // writes). The polygon offset lets a label laid flat on a wall win against that wall.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    overlay.world();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    // Counted as overlay time, not as the scene's submission it runs in the middle of.
+    double ms = MsSince(t);
+    stats.overlayMs += ms;
+    stats.submitMs -= ms;
 }
 
 void GLRenderer::DrawCamera(const Camera* camera, const FrameLook& look, int width, int height) {
@@ -649,6 +643,10 @@ void GLRenderer::DrawCamera(const Camera* camera, const FrameLook& look, int wid
         glCullFace(GL_BACK);
     }
 
+    // World-space widgets and texts, tested against the opaque scene; see-through meshes then
+    // blend over them as over any other surface behind them.
+    if (camera == mainCamera_ && overlay.world) DrawWorldOverlay();
+
     // See-through meshes and sprites, then particles: blended, not writing depth.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -687,7 +685,7 @@ void GLRenderer::DrawCamera(const Camera* camera, const FrameLook& look, int wid
 }
 
 GLRenderer* g_renderer = nullptr;
-std::function<void()> g_overlay;
+RenderSystem::OverlayPasses g_overlay;
 
 } // namespace
 
@@ -721,8 +719,8 @@ void RenderSystem::DrawFrame() {
     if (g_renderer) g_renderer->Draw();
 }
 
-void RenderSystem::SetOverlayPass(std::function<void()> pass) {
-    g_overlay = std::move(pass);
+void RenderSystem::SetOverlayPasses(OverlayPasses passes) {
+    g_overlay = std::move(passes);
     if (g_renderer) g_renderer->overlay = g_overlay;
 }
 

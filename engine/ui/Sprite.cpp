@@ -33,6 +33,7 @@ Sprite* Sprite::Register(std::string_view spriteName, Shape shape, Color color, 
     s->color_ = color;
     s->size_ = size;
     s->cornerRadius_ = cornerRadius;
+    s->layers_.clear();
     return s;
 }
 
@@ -41,6 +42,7 @@ void Sprite::ClearRegistrations() {
         s->registered_ = false;
         s->reported_ = false;
         s->texture = 0;
+        s->layers_.clear();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,17 @@ class Sprite : public Object {
 public:
     enum class Shape { Rectangle = 0, RoundedRectangle = 1, Ellipse = 2 };
 
+    // A shape drawn over the sprite's own, for pictures made of a few shapes (item icons).
+    // `area` is a part of the image's rectangle in fractions of it (bottom-left origin) and
+    // `cornerRadius` a fraction of the area's shorter side; its colour is not the sprite's,
+    // only the image's colour and alpha tint it. Layers draw in order, over the base shape.
+    struct Layer {
+        Shape shape = Shape::Rectangle;
+        Color color{1.0f};
+        Rect area{0.0f, 0.0f, 1.0f, 1.0f};
+        float cornerRadius = 0.0f;
+    };
+
     // The sprite of that name, registered or not (never none, except for an empty name).
     static Sprite* Find(std::string_view name);
     // Registers (or redefines) a sprite. `size` is its natural size in canvas units, used by
@@ -33,6 +45,10 @@ public:
     // Forgets every registration (tests). Sprites already handed out stay valid and read as
     // missing.
     static void ClearRegistrations();
+    // Sets the shapes drawn over a registered sprite (none: just its own shape). A base colour
+    // with no alpha leaves only the layers.
+    void SetLayers(std::vector<Layer> layers) { layers_ = std::move(layers); }
+    const std::vector<Layer>& layers() const { return layers_; }
 
     bool isMissing() const { return !registered_; }
     Shape shape() const { return shape_; }
@@ -54,6 +70,7 @@ private:
     Color color_{1.0f};
     glm::vec2 size_{100.0f, 100.0f};
     float cornerRadius_ = 0.0f;
+    std::vector<Layer> layers_;
 };
 
 // Data-asset fields of type Sprite*: the sprite's name, or null.

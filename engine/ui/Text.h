@@ -26,6 +26,10 @@ public:
     float fontSize = 36.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = true;
+    // When not clear, a copy of the text in this colour sits a sixteenth of a line down and to
+    // the right behind it, so it reads over any picture (a count over an item's icon). Its
+    // alpha is multiplied by the text's own.
+    Color shadowColor = Colors::clear;
 
     void SetText(std::string value) { text = std::move(value); }
 
@@ -42,13 +46,18 @@ using TextMeshProUGUI = Text;
 using TMP_Text = Text;
 
 // A text in the world with no canvas, for labels on objects (prices, counts, gauges): its
-// rectangle is in world units around its Transform and it is drawn facing the screen through
-// the main camera, hidden behind it. fontSize 10 is one world unit per line, so it reads the
+// rectangle is in world units around its Transform, drawn through the main camera and hidden
+// by whatever stands in front of it. fontSize 10 is one world unit per line, so it reads the
 // same as a canvas text at 0.1 scale; it is centred on its rectangle unless aligned otherwise.
 // Under a canvas it is an ordinary Text.
 class TextMeshPro : public Text {
 public:
     TextMeshPro();
+    // A label hanging in the air turns to face the screen, readable from every side. One
+    // painted on a surface (a dial's caption) lies in its rectangle's plane instead, read from
+    // the side its Transform's forward points away from, so it stays on that surface seen
+    // from an angle rather than cutting into it.
+    bool faceCamera = true;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

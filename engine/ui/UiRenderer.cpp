@@ -4,6 +4,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/platform/Overlay.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include <cfloat>
 #include <cmath>
 #include <imgui.h>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -45,10 +47,9 @@ struct Mapper {
     }
 };
 
-// The sprite's outline in rectangle space, counter-clockwise (y up), convex.
-std::vector<glm::vec2> ShapePolygon(const Sprite* sp, const Rect& r) {
+// A shape's outline in rectangle space, counter-clockwise (y up), convex.
+std::vector<glm::vec2> ShapePolygon(Sprite::Shape shape, float cornerRadius, const Rect& r) {
     std::vector<glm::vec2> out;
-    auto shape = sp ? sp->shape() : Sprite::Shape::Rectangle;
     if (shape == Sprite::Shape::Ellipse) {
         constexpr int kSegments = 48;
         glm::vec2 c = r.center(), half = r.size() * 0.5f;
@@ -59,7 +60,7 @@ std::vector<glm::vec2> ShapePolygon(const Sprite* sp, const Rect& r) {
         return out;
     }
     float rad = shape == Sprite::Shape::RoundedRectangle
-                    ? std::min({sp->cornerRadius(), r.width * 0.5f, r.height * 0.5f})
+                    ? std::min({cornerRadius, r.width * 0.5f, r.height * 0.5f})
                     : 0.0f;
     if (rad <= 0.0f)
         return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
@@ -232,11 +233,12 @@ void DrawImage(ImDrawList* dl, Image& img, float alpha, Mapper map) {
         ++g_stats.skipped;
         return;
     }
-    Color c = img.color * img.tintColor;
-    if (sp) c = c * sp->color();
-    c.a *= alpha;
+    Color tint = img.color * img.tintColor;
+    tint.a *= alpha;
+    Color c = sp ? tint * sp->color() : tint;
+    const bool layered = sp && !sp->layers().empty();
     Rect r = img.rectTransform()->rect();
-    if (c.a <= 0.001f || r.width <= 0.0f || r.height <= 0.0f) {
+    if ((c.a <= 0.001f && !layered) || tint.a <= 0.001f || r.width <= 0.0f || r.height <= 0.0f) {
         ++g_stats.skipped;
         return;
     }
@@ -250,14 +252,18 @@ void DrawImage(ImDrawList* dl, Image& img, float alpha, Mapper map) {
             size.y = size.x / aspect;
         r = {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
     }
-    std::vector<glm::vec2> poly = ShapePolygon(sp, r);
+    std::vector<glm::vec2> poly = ShapePolygon(sp ? sp->shape() : Sprite::Shape::Rectangle,
+                                               sp ? sp->cornerRadius() : 0.0f, r);
     UvMap uv{sp, r, ImGui::GetFontTexUvWhitePixel()};
     ImU32 col = ToU32(c);
     bool textured = sp && sp->texture;
     if (textured) dl->PushTextureID(reinterpret_cast<ImTextureID>(sp->texture));
 
     bool drawn = true;
-    if (img.type == Image::Type::Filled && img.fillAmount() < 1.0f) {
+    const bool partlyFilled = img.type == Image::Type::Filled && img.fillAmount() < 1.0f;
+    if (c.a <= 0.001f) {
+        // Only the layers show.
+    } else if (partlyFilled) {
         float f = img.fillAmount();
         if (f <= 0.0f) {
             drawn = false;
@@ -280,6 +286,16 @@ void DrawImage(ImDrawList* dl, Image& img, float alpha, Mapper map) {
         EmitConvex(dl, poly, map, uv, col);
     }
     if (textured) dl->PopTextureID();
+    // The layers of a picture made of shapes; a fill that is not full shows only the base shape.
+    if (layered && !partlyFilled) {
+        const UvMap flat{nullptr, r, ImGui::GetFontTexUvWhitePixel()};
+        for (const Sprite::Layer& layer : sp->layers()) {
+            Rect area{r.x + layer.area.x * r.width, r.y + layer.area.y * r.height, layer.area.width * r.width,
+                      layer.area.height * r.height};
+            float radius = layer.cornerRadius * std::min(area.width, area.height);
+            EmitConvex(dl, ShapePolygon(layer.shape, radius, area), map, flat, ToU32(tint * layer.color));
+        }
+    }
     if (drawn && map.ok)
         ++g_stats.graphics;
     else
@@ -341,6 +357,54 @@ void DrawTextBox(ImDrawList* dl, ImFont* font, const std::string& s, ImVec2 min,
     }
 }
 
+// The text and, when its shadow shows, first a copy of it a sixteenth of a line down and right.
+void DrawShadowedTextBox(ImDrawList* dl, ImFont* font, const Text& text, ImVec2 min, ImVec2 max, float px,
+                         ImU32 col, ImU32 shadow) {
+    if (shadow & IM_COL32_A_MASK) {
+        ImVec2 d(px / 16.0f, px / 16.0f);
+        DrawTextBox(dl, font, text.text, ImVec2(min.x + d.x, min.y + d.y), ImVec2(max.x + d.x, max.y + d.y), px,
+                    text.alignment, text.wordWrap, shadow);
+    }
+    DrawTextBox(dl, font, text.text, min, max, px, text.alignment, text.wordWrap, col);
+}
+
+// Lays the text out in its own rectangle and maps every glyph corner through `map`, so a text
+// on a world-space canvas, or a world text that does not face the camera, lies in its plane
+// and turns and foreshortens with it. `line` is the line height in rectangle units. Layout runs
+// at the font's baked size (ImGui rounds glyph positions to whole units), then scales down.
+bool DrawTextInPlane(ImDrawList* dl, ImFont* font, const Text& text, float line, const Rect& r, Mapper& map,
+                     ImU32 col, ImU32 shadow, float screenWidth, float screenHeight) {
+    const float k = font->FontSize / line;
+    ImDrawList layout(dl->_Data);
+    layout._ResetForNewFrame();
+    layout.PushTextureID(font->ContainerAtlas->TexID);
+    layout.PushClipRect(ImVec2(-1e9f, -1e9f), ImVec2(1e9f, 1e9f));
+    DrawShadowedTextBox(&layout, font, text, ImVec2(r.xMin() * k, -r.yMax() * k),
+                        ImVec2(r.xMax() * k, -r.yMin() * k), font->FontSize, col, shadow);
+    std::vector<ImVec2> placed(static_cast<std::size_t>(layout.VtxBuffer.Size));
+    ImVec2 lo(FLT_MAX, FLT_MAX), hi(-FLT_MAX, -FLT_MAX);
+    for (int i = 0; i < layout.VtxBuffer.Size; ++i) {
+        ImVec2 v = layout.VtxBuffer[i].pos;
+        ImVec2 p = map({v.x / k, -v.y / k});
+        placed[static_cast<std::size_t>(i)] = p;
+        lo = ImVec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = ImVec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    ImVec2 origin = map({0.0f, 0.0f}), up = map({0.0f, line});
+    bool offScreen = hi.x < 0 || hi.y < 0 || lo.x > screenWidth || lo.y > screenHeight;
+    if (!map.ok || placed.empty() || offScreen || std::hypot(up.x - origin.x, up.y - origin.y) < 1.0f)
+        return false;
+    dl->PrimReserve(layout.IdxBuffer.Size, layout.VtxBuffer.Size);
+    auto base = static_cast<ImDrawIdx>(dl->_VtxCurrentIdx);
+    for (int i = 0; i < layout.VtxBuffer.Size; ++i) {
+        const ImDrawVert& v = layout.VtxBuffer[i];
+        dl->PrimWriteVtx(placed[static_cast<std::size_t>(i)], v.uv, v.col);
+    }
+    for (int i = 0; i < layout.IdxBuffer.Size; ++i)
+        dl->PrimWriteIdx(static_cast<ImDrawIdx>(base + layout.IdxBuffer[i]));
+    return true;
+}
+
 void DrawText(ImDrawList* dl, const OverlayFrame& frame, Text& text, float alpha, Mapper map,
               bool worldText) {
     ImFont* font = frame.font ? frame.font : ImGui::GetFont();
@@ -351,8 +415,22 @@ void DrawText(ImDrawList* dl, const OverlayFrame& frame, Text& text, float alpha
     Color c = text.color * text.tintColor;
     c.a *= alpha;
     Rect r = text.rectTransform()->rect();
-    if (c.a <= 0.001f) {
+    if (c.a <= 0.001f || text.fontSize <= 0.0f) {
         ++g_stats.skipped;
+        return;
+    }
+    Color shadowColor = text.shadowColor;
+    shadowColor.a *= c.a;
+    const ImU32 shadow = shadowColor.a > 0.001f ? ToU32(shadowColor) : 0;
+    if (map.cam && (!worldText || !static_cast<TextMeshPro&>(text).faceCamera)) {
+        // A world text's size is in tenths of its units (see TextMeshPro); a canvas text's in units.
+        const float line = worldText ? text.fontSize * 0.1f : text.fontSize;
+        if (DrawTextInPlane(dl, font, text, line, r, map, ToU32(c), shadow, frame.width, frame.height)) {
+            ++g_stats.graphics;
+            ++g_stats.texts;
+        } else {
+            ++g_stats.skipped;
+        }
         return;
     }
     ImVec2 min, max;
@@ -396,10 +474,61 @@ void DrawText(ImDrawList* dl, const OverlayFrame& frame, Text& text, float alpha
         ++g_stats.skipped;
         return;
     }
-    DrawTextBox(dl, font, text.text, min, max, px, text.alignment, text.wordWrap, ToU32(c));
+    DrawShadowedTextBox(dl, font, text, min, max, px, ToU32(c), shadow);
     ++g_stats.graphics;
     ++g_stats.texts;
 }
+
+// The plane a world graphic's pixels lie in: a text facing the camera stands square to the view
+// at its rectangle's centre; anything else lies in its own rectangle's plane.
+struct Plane {
+    glm::vec3 point;
+    glm::vec3 normal;
+};
+
+Plane PlaneOf(Graphic& graphic, const Camera& cam, bool worldText) {
+    Transform* t = graphic.transform();
+    glm::vec3 centre = t->TransformPoint(glm::vec3(graphic.rectTransform()->rect().center(), 0.0f));
+    if (worldText && static_cast<TextMeshPro&>(graphic).faceCamera) return {centre, cam.transform()->forward()};
+    return {centre, t->forward()};
+}
+
+// The scene depth of the world overlay's pixels: each vertex's ray from the camera meets its
+// graphic's plane, and that point's depth under the scene's own projection is the vertex's.
+// Exact for flat graphics, since depth varies linearly across a plane on the screen.
+class WorldDepth {
+public:
+    WorldDepth(const Camera& cam, float sx, float sy, float height)
+        : cam_(cam), viewProj_(SceneProjection(cam) * cam.worldToCameraMatrix()), sx_(sx), sy_(sy),
+          height_(height) {}
+
+    void Fill(WorldOverlay& world, int firstVertex, const Plane& plane) const {
+        const ImDrawList* dl = world.drawList;
+        world.depth.resize(static_cast<std::size_t>(dl->VtxBuffer.Size), 1.0f);
+        const float anchor = DepthOf(plane.point);
+        for (int i = firstVertex; i < dl->VtxBuffer.Size; ++i) {
+            ImVec2 p = dl->VtxBuffer[i].pos;
+            Ray ray = cam_.ScreenPointToRay({p.x / sx_, (height_ - p.y) / sy_, 0.0f});
+            float along = glm::dot(plane.normal, ray.direction);
+            float d = anchor; // seen edge-on: the plane has no one point under the pixel
+            if (std::fabs(along) > 1e-4f) {
+                float t = glm::dot(plane.normal, plane.point - ray.origin) / along;
+                if (t > 0.0f) d = DepthOf(ray.GetPoint(t));
+            }
+            world.depth[static_cast<std::size_t>(i)] = d;
+        }
+    }
+
+private:
+    float DepthOf(const glm::vec3& p) const {
+        glm::vec4 c = viewProj_ * glm::vec4(p, 1.0f);
+        return c.w > 1e-6f ? std::clamp(c.z / c.w, -1.0f, 1.0f) : -1.0f;
+    }
+
+    const Camera& cam_;
+    glm::mat4 viewProj_;
+    float sx_, sy_, height_;
+};
 
 } // namespace
 
@@ -417,22 +546,29 @@ void UiRenderer::Draw(OverlayFrame& frame) {
     base.sy = frame.height / static_cast<float>(Screen::height());
     base.height = frame.height;
     const Camera* cam = Camera::main();
+    WorldOverlay* world = frame.world && frame.world->drawList ? frame.world : nullptr;
+    std::optional<WorldDepth> depth;
+    if (cam && world) depth.emplace(*cam, base.sx, base.sy, base.height);
     for (const UiSystem::GraphicItem& item : UiSystem::PassGraphics()) {
         if (!item.graphic->isActiveAndEnabled()) continue;
         bool worldText = item.canvas == nullptr;
         bool worldCanvas = item.canvas && item.canvas->renderMode == RenderMode::WorldSpace;
-        if ((worldText || worldCanvas) && !cam) {
+        bool inWorld = worldText || worldCanvas;
+        if (inWorld && !depth) {
             ++g_stats.skipped;
             continue;
         }
         Mapper map = base;
         map.m = item.graphic->transform()->localToWorldMatrix();
-        map.cam = worldText || worldCanvas ? cam : nullptr;
+        map.cam = inWorld ? cam : nullptr;
+        ImDrawList* target = inWorld ? world->drawList : dl;
+        const int firstVertex = target->VtxBuffer.Size;
         unsigned kind = item.graphic->uiKind();
         if (kind & UIBehaviour::kImage)
-            DrawImage(dl, *static_cast<Image*>(item.graphic), item.alpha, map);
+            DrawImage(target, *static_cast<Image*>(item.graphic), item.alpha, map);
         else if (kind & UIBehaviour::kText)
-            DrawText(dl, frame, *static_cast<Text*>(item.graphic), item.alpha, map, worldText);
+            DrawText(target, frame, *static_cast<Text*>(item.graphic), item.alpha, map, worldText);
+        if (inWorld) depth->Fill(*world, firstVertex, PlaneOf(*item.graphic, *cam, worldText));
     }
 }
 

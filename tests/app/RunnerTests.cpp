@@ -55,3 +55,17 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_EQ(o->dataDir, "/tmp/x");
     EXPECT_EQ(*o->seed, 4u);
 }
+
+TEST(Options, AViewIsSixNumbersEyeThenTarget) {
+    std::string err;
+    auto o = app::ParseOptions({"--view", "-9.5,3.2,6,-5,2.6,0"}, err);
+    ASSERT_TRUE(o) << err;
+    ASSERT_TRUE(o->view);
+    EXPECT_FLOAT_EQ((*o->view)[0], -9.5f);
+    EXPECT_FLOAT_EQ((*o->view)[4], 2.6f);
+    for (const char* bad : {"1,2,3,4,5", "1,2,3,4,5,6,7", "1,2,x,4,5,6", "1,2,3,4,5,6m", ""}) {
+        err.clear();
+        EXPECT_FALSE(app::ParseOptions({"--view", bad}, err)) << bad;
+        EXPECT_NE(err.find("--view needs six numbers"), std::string::npos) << bad;
+    }
+}

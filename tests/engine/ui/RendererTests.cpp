@@ -1,5 +1,8 @@
 #include "tests/engine/ui/UiFixture.h"
 #include "engine/platform/Overlay.h"
+#include "engine/core/MathUtil.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
@@ -42,10 +45,17 @@ protected:
         int vertices = 0;
     };
 
-    Drawn Draw() {
+    // With `world`, world-space widgets go there (as in a window) instead of being skipped.
+    Drawn Draw(WorldOverlay* world = nullptr) {
         ImGui::NewFrame();
         ImDrawList* dl = ImGui::GetBackgroundDrawList();
-        OverlayFrame frame{1920, 1080, dl, ImGui::GetFont(), ImGui::GetFontSize()};
+        OverlayFrame frame{1920, 1080, dl, ImGui::GetFont(), ImGui::GetFontSize(), world};
+        if (world) {
+            world->drawList->_ResetForNewFrame();
+            world->drawList->PushTextureID(ImGui::GetIO().Fonts->TexID);
+            world->drawList->PushClipRectFullScreen();
+            world->depth.clear();
+        }
         UiRenderer::Draw(frame);
         Drawn d;
         d.vertices = dl->VtxBuffer.Size;
@@ -154,6 +164,131 @@ TEST_F(RendererTest, TextsAreAlignedAndWrappedInTheirRectangle) {
     Drawn wrapped = Draw();
     EXPECT_GT(wrapped.max.y - wrapped.min.y, 26.0f);
     EXPECT_LT(wrapped.max.y - wrapped.min.y, 52.0f);
+}
+
+TEST_F(RendererTest, AShadowedTextDrawsADarkCopyBehindItALittleDownAndRight) {
+    auto* rt = MakeRect("Count", canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {200, 40}, {100, 100});
+    Text* text = rt->gameObject()->AddComponent<Text>();
+    text->text = "12";
+    text->fontSize = 32;
+    Drawn plain = Draw();
+    text->shadowColor = {0.0f, 0.0f, 0.0f, 0.8f};
+    ImGui::NewFrame();
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    OverlayFrame frame{1920, 1080, dl, ImGui::GetFont(), ImGui::GetFontSize()};
+    UiRenderer::Draw(frame);
+    ASSERT_EQ(dl->VtxBuffer.Size, 2 * plain.vertices);
+    // The shadow first (underneath), two pixels down and right of the text, in its colour.
+    const ImDrawVert& shadow = dl->VtxBuffer[0];
+    const ImDrawVert& glyph = dl->VtxBuffer[plain.vertices];
+    EXPECT_NEAR(shadow.pos.x - glyph.pos.x, 2.0f, 1.01f);
+    EXPECT_NEAR(shadow.pos.y - glyph.pos.y, 2.0f, 1.01f);
+    EXPECT_EQ(shadow.col, IM_COL32(0, 0, 0, 204));
+    ImGui::EndFrame();
+}
+
+TEST_F(RendererTest, LayersOfASpriteDrawOverItsShapeInTheirPartOfTheImage) {
+    Image* image = MakeImage("Icon", canvas->transform(), {100, 100});
+    Sprite* icon = Sprite::Register("Icon", Sprite::Shape::Rectangle, Colors::clear);
+    icon->SetLayers({{Sprite::Shape::Rectangle, Colors::white, {0.0f, 0.0f, 0.5f, 1.0f}, 0.0f},
+                     {Sprite::Shape::Rectangle, Colors::red, {0.5f, 0.5f, 0.5f, 0.5f}, 0.0f}});
+    image->sprite = icon;
+    // The clear base draws nothing; the layers cover half and a quarter of the image.
+    Drawn d = Draw();
+    EXPECT_NEAR(d.area, 7500, 1);
+    EXPECT_NEAR(d.max.x - d.min.x, 100, 1e-3f);
+    // Registering the name again starts a plain sprite.
+    Sprite::Register("Icon");
+    EXPECT_TRUE(icon->layers().empty());
+}
+
+// World texts and world-space canvases go to the world list, each vertex with the scene depth of
+// the point it covers, so the scene's depth test can hide them; screen widgets stay on screen.
+class WorldRendererTest : public RendererTest {
+protected:
+    Camera* camera = nullptr;
+    ImDrawList* list = nullptr;
+    WorldOverlay world;
+
+    void SetUp() override {
+        RendererTest::SetUp();
+        GameObject* eye = Make("Camera");
+        eye->SetTag("MainCamera");
+        camera = eye->AddComponent<Camera>();
+        list = new ImDrawList(ImGui::GetDrawListSharedData());
+        world.drawList = list;
+    }
+    void TearDown() override {
+        delete list;
+        RendererTest::TearDown();
+    }
+
+    float SceneDepth(glm::vec3 p) const {
+        glm::vec4 c = SceneProjection(*camera) * camera->worldToCameraMatrix() * glm::vec4(p, 1.0f);
+        return c.z / c.w;
+    }
+
+    TextMeshPro* WorldText(glm::vec3 at, bool faceCamera) {
+        GameObject* go = Make("Label");
+        go->transform()->SetPosition(at);
+        auto* text = go->AddComponent<TextMeshPro>();
+        text->faceCamera = faceCamera;
+        text->SetText("SELL HERE");
+        return text;
+    }
+};
+
+TEST_F(WorldRendererTest, AWorldTextLiesAtItsOwnDepthBehindAWallInFrontOfIt) {
+    WorldText({0.0f, 0.0f, 10.0f}, true);
+    Drawn onScreen = Draw(&world);
+    EXPECT_EQ(onScreen.vertices, 0) << "world texts stay out of the screen-space list";
+    ASSERT_GT(list->VtxBuffer.Size, 0);
+    ASSERT_EQ(world.depth.size(), static_cast<std::size_t>(list->VtxBuffer.Size));
+    // Facing the camera: all of it at the depth of its centre, beyond a wall 5 m away.
+    for (float d : world.depth) {
+        EXPECT_NEAR(d, SceneDepth({0.0f, 0.0f, 10.0f}), 1e-4f);
+        EXPECT_GT(d, SceneDepth({0.0f, 0.0f, 5.0f}));
+    }
+    // Without the world list (as headless) nothing draws and nothing breaks.
+    EXPECT_EQ(Draw().vertices, 0);
+}
+
+TEST_F(WorldRendererTest, ATextPaintedOnATurnedWallTakesTheWallsDepthAcrossIt) {
+    // Turned 60 degrees about the vertical: its left end nearer, its right end farther.
+    TextMeshPro* text = WorldText({0.0f, 0.0f, 6.0f}, false);
+    text->transform()->SetRotation(Quat::Euler(0.0f, 60.0f, 0.0f));
+    text->fontSize = 5.0f;
+    Draw(&world);
+    ASSERT_GT(list->VtxBuffer.Size, 0);
+    float nearest = 1.0f, farthest = -1.0f;
+    for (int i = 0; i < list->VtxBuffer.Size; ++i) {
+        ImVec2 p = list->VtxBuffer[i].pos;
+        Ray ray = camera->ScreenPointToRay({p.x, 1080.0f - p.y, 0.0f});
+        // Where the pixel's ray meets the wall's plane (through the text, facing along its forward).
+        glm::vec3 n = text->transform()->forward();
+        float t = glm::dot(n, glm::vec3(0.0f, 0.0f, 6.0f) - ray.origin) / glm::dot(n, ray.direction);
+        float d = world.depth[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(d, SceneDepth(ray.GetPoint(t)), 1e-4f);
+        nearest = std::min(nearest, d);
+        farthest = std::max(farthest, d);
+    }
+    EXPECT_LT(nearest, SceneDepth({0.0f, 0.0f, 6.0f}));
+    EXPECT_GT(farthest, SceneDepth({0.0f, 0.0f, 6.0f}));
+}
+
+TEST_F(WorldRendererTest, WorldCanvasesGoToTheWorldListAndScreenCanvasesStayOnScreen) {
+    GameObject* board = Make("Board");
+    auto* boardCanvas = board->AddComponent<Canvas>();
+    boardCanvas->renderMode = RenderMode::WorldSpace;
+    boardCanvas->rectTransform()->SetSizeDelta({2.0f, 1.0f});
+    board->transform()->SetPosition({0.0f, 0.0f, 4.0f});
+    MakeImage("Sign", board->transform(), {2.0f, 1.0f});
+    MakeImage("Hud", canvas->transform(), {100, 100});
+    Drawn onScreen = Draw(&world);
+    EXPECT_NEAR(onScreen.area, 10000, 1);
+    EXPECT_EQ(list->VtxBuffer.Size, 4);
+    for (float d : world.depth)
+        EXPECT_NEAR(d, SceneDepth({0.0f, 0.0f, 4.0f}), 1e-4f);
 }
 
 } // namespace
