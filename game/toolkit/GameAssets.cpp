@@ -16,6 +16,12 @@
 #include "game/world/ItemsProbabilities.h"
 #include "game/journey/NightTypesProbabilities.h"
 #include "game/world/NumberProbabilities.h"
+// Sounds
+#include "game/presentation/SoundGroupData.h"
+#include "game/presentation/SoundPreset.h"
+#include "game/presentation/SoundPresetDefault.h"
+#include "game/presentation/SoundPresetRandom.h"
+#include "game/presentation/StepSoundConfig.h"
 #include "engine/core/Resources.h"
 
 namespace game {
@@ -38,6 +44,12 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<GameObjectsProbabilities>("GameObjectsProbabilities");
     AssetDatabase::RegisterType<DecorationPropsProbabilities>("DecorationPropsProbabilities");
     AssetDatabase::RegisterType<NightTypesProbabilities>("NightTypesProbabilities");
+    // Sounds
+    AssetDatabase::RegisterType<SoundPresetDefault>("SoundPresetDefault");
+    AssetDatabase::RegisterType<SoundPresetRandom>("SoundPresetRandom");
+    AssetDatabase::RegisterType<SoundPreset>("SoundPreset");
+    AssetDatabase::RegisterType<SoundGroupData>("SoundGroupData");
+    AssetDatabase::RegisterType<StepSoundConfig>("StepSoundConfig");
 }
 
 } // namespace game
