@@ -1,4 +1,5 @@
 #include "content/EconomyContent.h"
+#include "content/SoundContent.h"
 
 #include "game/economy/BondObject.h"
 #include "game/interaction/Interactive.h"
@@ -138,6 +139,7 @@ void BuildTradingTable(GameObject& root) {
     chime->spatialBlend = 1.0f;
     chime->minDistance = 3.0f;
     chime->clip = Chime("sale_chime", 1320.0f, 1760.0f, 0.35f);
+    chime->outputAudioMixerGroup = EffectsGroup();
     table->audioSource = chime;
 }
 
