@@ -136,7 +136,10 @@ void BuildAudioManager() {
 
     game::Music tune;
     tune.name = kMusicName;
-    tune.clip = PrairieTune();
+    // Made once: clips made in code live for the whole run, and the scene is built again at
+    // every restart.
+    static engine::AudioClip* const prairie = PrairieTune();
+    tune.clip = prairie;
     tune.volume = 0.35f;
     tune.audioMixerGroup = MusicGroup();
     audio->music.push_back(tune);
