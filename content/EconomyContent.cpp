@@ -1,4 +1,5 @@
 #include "content/EconomyContent.h"
+#include "content/SoundContent.h"
 
 #include "content/ScriptCommands.h"
 #include "game/items/inventory/InventoryPresenter.h"
@@ -107,6 +108,7 @@ void BuildTradingTable(GameObject& root) {
     chime->spatialBlend = 1.0f;
     chime->minDistance = 3.0f;
     chime->clip = Clip("sale_chime", "triangle", 1320.0f, 1760.0f, 0.35f, 0.45f, 0.35f * 0.6f);
+    chime->outputAudioMixerGroup = EffectsGroup();
     table->audioSource = chime;
 }
 

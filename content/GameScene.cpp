@@ -10,6 +10,8 @@
 #include "content/EconomyContent.h"
 // Level generator
 #include "content/LevelContent.h"
+// Sounds
+#include "content/SoundContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Collider.h"
@@ -58,14 +60,17 @@ void BuildGameScene() {
     game::LevelGenerator* level = BuildLevel(ground);
     KeepWorldItemsOnLand(*level);
 
-    // Train: the named sounds, the touch buttons, the track, the locomotive and loot by the track.
-    BuildJourney();
+    // Train: the touch buttons, the track, the locomotive and loot by the track.
+    game::Locomotive* locomotive = BuildJourney();
     // Level generator: the town milestones, read from the locomotive.
     BuildTownDistanceDisplay(level);
 
     // Economy: the wallets, reserve ammunition, balance texts, and a trading table, bonds and a
     // shelf to use before the towns carry them.
     BuildEconomy();
+
+    // Sounds: the named effects and the music, the sounds player, and birds beside the track.
+    BuildSounds(locomotive);
 }
 
 } // namespace content

@@ -1,8 +1,6 @@
 #include "content/TrainContent.h"
 
 #include "content/Build.h"
-
-#include "game/presentation/AudioManager.h"
 #include "game/interaction/GrabbableObject.h"
 #include "game/world/LevelGenerator.h"
 #include "game/world/Chair.h"
@@ -46,6 +44,7 @@
 #include "engine/ui/TouchWidgets.h"
 
 #include "content/ScriptCommands.h"
+#include "content/SoundContent.h"
 
 #include <glm/geometric.hpp>
 #include <optional>
@@ -202,6 +201,7 @@ void BuildLocomotive(GameObject& root) {
     roar->spatialBlend = 1.0f;
     roar->minDistance = 2.0f;
     roar->maxDistance = 30.0f;
+    roar->outputAudioMixerGroup = EffectsGroup();
     firebox->audioSource = roar;
 
     // Gauges and texts on the backhead, read from the driver's stand.
@@ -260,6 +260,7 @@ void BuildLocomotive(GameObject& root) {
     loop->spatialBlend = 1.0f;
     loop->minDistance = 4.0f;
     loop->maxDistance = 80.0f;
+    loop->outputAudioMixerGroup = EffectsGroup();
     locomotive->trainLoopAudio = loop;
 
     // Volumes: the whole train (the player standing on it moves with it) and the collider the
@@ -386,25 +387,6 @@ void BuildTouchButtons() {
     set->LeaveTrainBtn = ScreenButton(*canvas, "Leave", "Leave", {-250.0f, 420.0f}, 150.0f, false);
 }
 
-void BuildAudioManager() {
-    GameObject* go = GameObject::Create("Audio Manager");
-    auto* audio = go->AddComponent<game::AudioManager>();
-    auto add = [&](const char* name, engine::AudioClip* clip, float volume) {
-        game::Sound s;
-        s.name = name;
-        s.clip = clip;
-        s.volume = volume;
-        audio->sounds.push_back(s);
-    };
-    // A falling metallic clank for welding, the same rising for unwelding, a soft pop for taking.
-    add("weld", Clip("weld", "square", 900.0f, 260.0f, 0.22f, 0.35f, 0.12f), 0.8f);
-    add("unweld", Clip("unweld", "square", 260.0f, 900.0f, 0.22f, 0.35f, 0.12f), 0.8f);
-    add("grab_item", Clip("grab_item", "sine", 520.0f, 880.0f, 0.12f, 0.5f, 0.06f), 0.9f);
-    // Economy: a bright double clink for coins, a short rising blip for a purchase.
-    add("coins", Clip("coins", "triangle", 1900.0f, 2600.0f, 0.18f, 0.45f, 0.1f), 0.8f);
-    add("buy_item", Clip("buy_item", "square", 660.0f, 990.0f, 0.15f, 0.3f, 0.08f), 0.7f);
-}
-
 // Two rails along +Z on a ballast bed, with sleepers near the start.
 void BuildTrack(glm::vec3 start) {
     GameObject* track = GameObject::Create("Track");
@@ -478,7 +460,6 @@ void RegisterTrainScriptCommands() {
 
 game::Locomotive* BuildJourney() {
     engine::BuildScope scope;
-    BuildAudioManager();
     BuildTouchButtons();
     if (!game::TimeManager::Instance()) GameObject::Create("Clock")->AddComponent<game::TimeManager>();
     if (!game::AnalyticsManager::Instance())

@@ -16,7 +16,7 @@ void RegisterTrainTemplates();
 // player's start, its cabin level with the start.
 inline constexpr glm::vec3 kLocomotiveStart{-5.0f, 0.65f, 0.0f};
 
-// The "Game" scene's journey: the named sounds, the touch-button set (move stick, look pad,
+// The "Game" scene's journey: the touch-button set (move stick, look pad,
 // jump, sprint, grab, release, weld, leave), a clock when the scene has none, the straight
 // track, the locomotive on it, and loot by the track between the player and the train: a gold
 // bar, three lumps of coal, a chair and a wheel.

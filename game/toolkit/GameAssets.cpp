@@ -19,6 +19,12 @@
 #include "game/world/LotLayout.h"
 #include "game/journey/NightTypesProbabilities.h"
 #include "game/world/NumberProbabilities.h"
+// Sounds
+#include "game/presentation/SoundGroupData.h"
+#include "game/presentation/SoundPreset.h"
+#include "game/presentation/SoundPresetDefault.h"
+#include "game/presentation/SoundPresetRandom.h"
+#include "game/presentation/StepSoundConfig.h"
 #include "engine/core/Resources.h"
 
 namespace game {
@@ -44,6 +50,12 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<NightTypesProbabilities>("NightTypesProbabilities");
     AssetDatabase::RegisterType<BuildingStyle>("BuildingStyle");
     AssetDatabase::RegisterType<LotLayout>("LotLayout");
+    // Sounds
+    AssetDatabase::RegisterType<SoundPresetDefault>("SoundPresetDefault");
+    AssetDatabase::RegisterType<SoundPresetRandom>("SoundPresetRandom");
+    AssetDatabase::RegisterType<SoundPreset>("SoundPreset");
+    AssetDatabase::RegisterType<SoundGroupData>("SoundGroupData");
+    AssetDatabase::RegisterType<StepSoundConfig>("StepSoundConfig");
 }
 
 } // namespace game

@@ -45,6 +45,15 @@ protected:
     virtual void OnInitializeCollections() {}
     virtual void OnObjectAddedToPool(T* poolObject) { (void)poolObject; }
 
+    // One more instance of the template, placed as the pool places its own, but not yet in
+    // any list. None when the template cannot be built.
+    T* MakeInstance() {
+        engine::Transform* parent = poolParent.Get();
+        glm::vec3 position = spawnInLocalPosition && parent ? parent->position() : glm::vec3(0.0f);
+        return template_instances::Instantiate<T>(instancePrefab.name, position, engine::Quat::Identity(),
+                                                  parent);
+    }
+
 private:
     engine::Routine InitializeOverFrames() {
         PoolObjects.clear();
@@ -57,10 +66,7 @@ private:
     }
 
     void AddInstance() {
-        engine::Transform* parent = poolParent.Get();
-        glm::vec3 position = spawnInLocalPosition && parent ? parent->position() : glm::vec3(0.0f);
-        T* instance = template_instances::Instantiate<T>(instancePrefab.name, position,
-                                                         engine::Quat::Identity(), parent);
+        T* instance = MakeInstance();
         if (!instance) return;
         PoolObjects.emplace_back(instance);
         OnObjectAddedToPool(instance);

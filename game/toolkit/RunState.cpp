@@ -121,6 +121,7 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/presentation/UIManager.h", "instance_", kWeakHandle),
     Kept("game/presentation/MobileControl.h", "instance_", kWeakHandle),
     Kept("game/presentation/AudioManager.h", "instance_", kWeakHandle),
+    Kept("game/presentation/SoundsPlayer.h", "instance_", kWeakHandle),
     Kept("game/presentation/CameraModeManager.h", "instance_", kWeakHandle),
     // Services
     Reset("game/services/AnalyticsSdk.h", "sent_", &AnalyticsSdk::ResetForTests),

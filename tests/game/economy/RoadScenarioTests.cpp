@@ -2,7 +2,8 @@
 // by train and sold. The player grabs the gold bar at the start, welds it onto the train, drives
 // on the starting fuel, steps off, unwelds the bar, carries it into the trading table's sell
 // zone, and picks up the money sack that appears: the money balance is stored, "coins" plays and
-// the balance text redraws.
+// the balance text redraws. Welding, unwelding and the coins each play their named sound once, and
+// the sale the trading table's own chime, as the audio system's voices show.
 //
 // Walking is left out: the player is put where a walk would end (in short steps while carrying,
 // so the held bar follows).
@@ -11,6 +12,7 @@
 #include "game/economy/MoneyWalletUI.h"
 #include "tests/game/economy/EconomyFixture.h"
 #include "tests/support/GameScenario.h"
+#include "tests/support/SceneAudio.h"
 #include "game/interaction/GrabbableObject.h"
 #include "game/economy/MoneySack.h"
 #include "game/world/GoldBar.h"
@@ -50,6 +52,11 @@ TEST_F(RoadScenario, AGoldBarCarriedByTrainIsSoldAndItsSackPaysIntoTheStoredBala
     ASSERT_EQ(moneyText->text, "$0");
     const glm::vec3 trainStart = train->transform()->position();
     const float ground = controller->transform()->position().y;
+    testing_support::VoiceWatch* heard = testing_support::WatchVoices();
+    engine::AudioClip* weld = testing_support::NamedClip("weld");
+    engine::AudioClip* unweld = testing_support::NamedClip("unweld");
+    engine::AudioClip* coinsClip = testing_support::NamedClip("coins");
+    ASSERT_TRUE(weld && unweld && coinsClip);
 
     // 1. The gold bar, pointed at from a step away and grabbed with the left mouse button.
     glm::vec3 barAt = bar->transform()->position();
@@ -66,6 +73,8 @@ TEST_F(RoadScenario, AGoldBarCarriedByTrainIsSoldAndItsSackPaysIntoTheStoredBala
     ASSERT_TRUE(WaitUntil([&] { return bar->IsReadyToWeld(); }, 3.0f)) << "the bar never touched the train";
     Key(KeyCode::F);
     ASSERT_TRUE(bar->HasWelded());
+    EXPECT_EQ(heard->Started(weld), 1);
+    EXPECT_EQ(heard->Started(unweld), 0);
 
     // 3. From the driver's stand, on the throttle until the bar is level with the table, then off
     // the stand while the train coasts to a stop.
@@ -88,6 +97,7 @@ TEST_F(RoadScenario, AGoldBarCarriedByTrainIsSoldAndItsSackPaysIntoTheStoredBala
     ASSERT_EQ(game::PlayerCrosshair::Instance()->GetReachablePointedAtObject(), bar->gameObject());
     Key(KeyCode::F);
     ASSERT_FALSE(bar->HasWelded());
+    EXPECT_EQ(heard->Started(unweld), 1);
     Frames(5);
     barAt = bar->transform()->position();
     LookAt(barAt);
@@ -116,6 +126,8 @@ TEST_F(RoadScenario, AGoldBarCarriedByTrainIsSoldAndItsSackPaysIntoTheStoredBala
     EXPECT_EQ(sack->MoneyValue(), 50);
     EXPECT_EQ(sack->moneyText->text, "$50");
     EXPECT_TRUE(table->audioSource->isPlaying());
+    EXPECT_EQ(heard->StartedOn(table->audioSource.Get()), 1);
+    EXPECT_TRUE(testing_support::VoiceWatch::Holds(table->audioSource.Get(), table->audioSource->clip));
 
     // 7. Pointed at and used with E: the money is deposited and stored, coins sound, the text
     // redraws and the sack is gone.
@@ -132,6 +144,10 @@ TEST_F(RoadScenario, AGoldBarCarriedByTrainIsSoldAndItsSackPaysIntoTheStoredBala
     for (const auto& s : game::AudioManager::Instance()->sounds)
         coins = coins || (s.name == "coins" && s.Source() && s.Source()->isPlaying());
     EXPECT_TRUE(coins);
+    Frames(2);
+    EXPECT_EQ(heard->Started(coinsClip), 1);
+    EXPECT_EQ(heard->Started(weld), 1) << "welding sounded once in the whole road";
+    EXPECT_EQ(heard->Started(unweld), 1);
 }
 
 } // namespace

@@ -49,6 +49,28 @@ TEST_F(PoolTest, QueuePoolHandsOutInRotation) {
     EXPECT_EQ(got, expected);
 }
 
+TEST_F(PoolTest, QueuePoolMakesALostInstanceAgainInItsTurn) {
+    engine::GameObject* parent = Make("Parent");
+    auto* pool = MakePool<QueuePool<PoolItem>>(3, false, parent);
+    PoolItem* first = pool->GetNextObject();
+    PoolItem* second = pool->GetNextObject();
+    pool->GetNextObject();
+    // One went with the object a user hung it on (already marked), one was gone for good.
+    engine::GameObject* elsewhere = Make("Elsewhere");
+    first->transform()->SetParent(elsewhere->transform());
+    engine::Object::Destroy(elsewhere);
+    engine::Object::Destroy(second->gameObject());
+    Frame();
+
+    PoolItem* again = pool->GetNextObject();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->transform()->parent(), parent->transform()) << "made as the pool makes its own";
+    EXPECT_NE(pool->GetNextObject(), nullptr);
+    EXPECT_EQ(pool->GetAllPoolObjects()[0].Get(), again);
+    for (const auto& r : pool->GetAllPoolObjects()) EXPECT_TRUE(r);
+    EXPECT_EQ(pool->GetAllPoolObjects().size(), 3u);
+}
+
 TEST_F(PoolTest, EmptyQueuePoolGivesNone) {
     auto* pool = MakePool<QueuePool<PoolItem>>(0);
     EXPECT_EQ(pool->GetNextObject(), nullptr);
