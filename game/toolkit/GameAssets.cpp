@@ -10,6 +10,8 @@
 #include "game/interaction/InteractionItemType.h"
 #include "game/items/HealingItemConfigExtension.h"
 #include "game/items/ItemConfig.h"
+#include "game/player/ArmorItemConfig.h"
+#include "game/player/ArmorType.h"
 // Level generator
 #include "game/world/DecorationPropsProbabilities.h"
 #include "game/world/GameObjectsProbabilities.h"
@@ -32,6 +34,8 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<InteractionItemType>("InteractionItemType");
     AssetDatabase::RegisterType<ItemConfig>("ItemConfig");
     AssetDatabase::RegisterType<HealingItemConfigExtension>("HealingItemConfigExtension");
+    AssetDatabase::RegisterType<ArmorType>("ArmorType");
+    AssetDatabase::RegisterType<ArmorItemConfig>("ArmorItemConfig");
     // Level generator
     AssetDatabase::RegisterType<NumberProbabilities>("NumberProbabilities");
     AssetDatabase::RegisterType<ItemsProbabilities>("ItemsProbabilities");
