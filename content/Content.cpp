@@ -7,6 +7,8 @@
 #include "content/PlayerTemplate.h"
 // Train
 #include "content/TrainContent.h"
+// Combat
+#include "content/CombatContent.h"
 // Economy
 #include "content/EconomyContent.h"
 // Level generator
@@ -30,6 +32,8 @@ void RegisterAll() {
     RegisterInventoryScriptCommands();
     // Train
     RegisterTrainTemplates();
+    // Combat
+    RegisterCombatTemplates();
     // Economy
     RegisterEconomyTemplates();
     // Level generator

@@ -6,6 +6,8 @@
 #include "content/InventoryContent.h"
 // Train
 #include "content/TrainContent.h"
+// Combat
+#include "content/CombatContent.h"
 // Economy
 #include "content/EconomyContent.h"
 // Level generator
@@ -65,6 +67,10 @@ void BuildGameScene() {
     // Economy: the wallets, reserve ammunition, balance texts, and a trading table, bonds and a
     // shelf to use before the towns carry them.
     BuildEconomy();
+
+    // Combat: the explosion resolver, the armour bar, a training dummy, dynamite, a campfire and
+    // a zombie by the start.
+    BuildCombat();
 }
 
 } // namespace content
