@@ -1309,8 +1309,20 @@ void PhysicsWorld::PreStep(float dt) {
 }
 
 void PhysicsWorld::PostStep() {
+    // Parents before children: writing a body's transform carries everything under it, so a
+    // nested body (a limp bone in another) is written after the bodies above it.
+    auto& moved = postOrder_;
+    moved.clear();
     for (auto* b : bodyList_) {
         if (!b->inWorld || b->rb->isKinematic() || !b->bt->isActive()) continue;
+        int depth = 0;
+        for (const Transform* t = b->rb->transform()->parent(); t; t = t->parent())
+            ++depth;
+        moved.emplace_back(depth, b);
+    }
+    std::stable_sort(moved.begin(), moved.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [depth, b] : moved) {
+        (void)depth;
         const btTransform& tr = b->bt->getWorldTransform();
         glm::quat q = ToGlm(tr.getRotation());
         glm::vec3 pos = ToGlm(tr.getOrigin()) - q * b->comLocal;

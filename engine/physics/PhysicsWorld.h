@@ -294,6 +294,7 @@ private:
         std::unique_ptr<btConeTwistConstraint> bt;
     };
     std::vector<std::unique_ptr<JointRec>> joints_;
+    std::vector<std::pair<int, BodyRec*>> postOrder_; // bodies to write back after a step, by depth
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs_; // lower id first
     std::unordered_map<std::uint64_t, int> ignoreCounts_;            // entries per collider id
     bool registered_ = false;

@@ -105,3 +105,27 @@ TEST_F(Joints, IgnoredColliderPairsPassThroughEachOtherUntilTheyAreNoLongerIgnor
 
 } // namespace
 } // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Limp bones are dynamic bodies nested in one another. However the bodies were registered (here
+// the parent's body is switched off and on, so it is stepped after its child's), each ends the step
+// where the world put it, not carried along by its parent's move.
+TEST_F(Joints, NestedDynamicBodiesEachEndTheStepWhereTheWorldPutThem) {
+    auto* parent = Box("Parent", {0, 10, 0}, glm::vec3(0.5f), Body::Dynamic);
+    auto* child = Box("Child", {0, 0, 0}, glm::vec3(0.5f), Body::None);
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition({0, -2, 0});
+    AddBody(child, Body::Dynamic);
+    auto* parentBody = parent->GetComponent<Rigidbody>();
+    parentBody->SetEnabled(false);
+    parentBody->SetEnabled(true);
+    Steps(25);
+    const float gap = parent->transform()->position().y - child->transform()->position().y;
+    EXPECT_NEAR(gap, 2.0f, 0.01f) << "both fell alike";
+    EXPECT_NEAR(parent->transform()->position().y, 10.0f - 0.5f * 9.81f * 0.5f * 0.5f, 0.1f);
+}
+
+} // namespace
+} // namespace physics_test
