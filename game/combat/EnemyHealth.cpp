@@ -10,7 +10,13 @@
 namespace game {
 
 void EnemyHealth::Awake() {
+    FillHealthOnce();
+}
+
+void EnemyHealth::FillHealthOnce() {
+    if (_healthFilled) return;
     currentHealth = maxHelth;
+    _healthFilled = true;
 }
 
 void EnemyHealth::TakeDamage(float damage) {
@@ -19,6 +25,7 @@ void EnemyHealth::TakeDamage(float damage) {
         engine::Log::Warning("Enemy '" + gameObject()->name + "' ignored a hit of " + engine::ToString(damage), this);
         return;
     }
+    FillHealthOnce(); // a hit while its template is still being built
     EnemyHealthbar* bar = healthbar.Get();
     if (bar) bar->Show();
     currentHealth -= damage;

@@ -15,7 +15,8 @@ public:
     EnemyHealth() { SetFramePhases(0); }
 
     float maxHelth = 100.0f;
-    // Filled at creation, so a hit in the creation frame does not find it empty.
+    // Filled at creation (or by a hit that comes before it), so a hit in the creation frame does
+    // not find it empty.
     float currentHealth = 0.0f;
     engine::Ref<EnemyHealthbar> healthbar;
     // Once, at death, while IsDead still reads false; listeners run in subscription order.
@@ -32,9 +33,11 @@ public:
     void Awake() override;
 
 private:
+    void FillHealthOnce();
     void Die();
 
     bool isDead = false;
+    bool _healthFilled = false;
 };
 
 } // namespace game

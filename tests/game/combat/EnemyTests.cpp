@@ -84,6 +84,16 @@ TEST_F(Enemies, AHitInTheCreationFrameFindsTheHitPointsFilled) {
     EXPECT_FLOAT_EQ(enemy->currentHealth, 50.0f);
     Frame();
     EXPECT_FLOAT_EQ(enemy->currentHealth, 50.0f) << "not refilled at the first frame";
+
+    // Hit while the scene that makes it is still being built, before its creation step has run.
+    game::EnemyHealth* early = nullptr;
+    {
+        engine::BuildScope sceneBuild;
+        early = engine::Templates::Instantiate<game::EnemyHealth>("TestEnemy", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+        Hit(early, 30.0f);
+    }
+    EXPECT_FALSE(early->IsDead());
+    EXPECT_FLOAT_EQ(early->currentHealth, 50.0f);
 }
 
 TEST_F(Enemies, DeathMakesTheBodyLimpAndItsBonesStayJoined) {
