@@ -80,8 +80,8 @@ engine::AudioClip* Clip(const char* name, const char* wave, float frequency, flo
     return engine::AudioClip::Synthesize(name, s);
 }
 
-void Place(const char* templateName, glm::vec3 position, float yaw) {
-    engine::Templates::Instantiate(templateName, position, engine::Quat::Euler(0.0f, yaw, 0.0f));
+GameObject* Place(const char* templateName, glm::vec3 position, float yaw) {
+    return engine::Templates::Instantiate(templateName, position, engine::Quat::Euler(0.0f, yaw, 0.0f));
 }
 
 } // namespace content

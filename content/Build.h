@@ -50,6 +50,6 @@ engine::AudioClip* Clip(const char* name, const char* wave, float frequency, flo
                         float volume, float release);
 
 // An instance of a registered template at a world position, turned `yaw` degrees.
-void Place(const char* templateName, glm::vec3 position, float yaw = 0.0f);
+engine::GameObject* Place(const char* templateName, glm::vec3 position, float yaw = 0.0f);
 
 } // namespace content

@@ -7,6 +7,8 @@
 #include "content/PlayerTemplate.h"
 // Train
 #include "content/TrainContent.h"
+// Combat
+#include "content/CombatContent.h"
 // Economy
 #include "content/EconomyContent.h"
 // Level generator
@@ -34,6 +36,8 @@ void RegisterAll() {
     // Train
     RegisterTrainTemplates();
     RegisterTrainScriptCommands();
+    // Combat
+    RegisterCombatTemplates();
     // Economy
     RegisterEconomyTemplates();
     RegisterEconomyScriptCommands();

@@ -6,6 +6,8 @@
 #include "content/InventoryContent.h"
 // Train
 #include "content/TrainContent.h"
+// Combat
+#include "content/CombatContent.h"
 // Economy
 #include "content/EconomyContent.h"
 // Level generator
@@ -71,6 +73,9 @@ void BuildGameScene() {
 
     // Sounds: the named effects and the music, the sounds player, and birds beside the track.
     BuildSounds(locomotive);
+    // Combat: the explosion resolver, the armour bar, a training dummy, dynamite, a campfire and
+    // a zombie by the start.
+    BuildCombat();
 }
 
 } // namespace content

@@ -123,6 +123,11 @@ const std::vector<IconDesign>& IconDesigns() {
         {"Shovel",
          {Box(kWood, 0.46f, 0.36f, 0.08f, 0.52f), Round(kDarkIcon, 0.34f, 0.84f, 0.32f, 0.1f, 0.4f),
           Round(kSteelIcon, 0.3f, 0.04f, 0.4f, 0.38f, 0.3f), Box({0.5f, 0.52f, 0.56f}, 0.44f, 0.3f, 0.12f, 0.12f)}},
+        // A red stick lying aslant, its fuse curling off the top end with a spark on it.
+        {"Dynamite",
+         {Round({0.78f, 0.12f, 0.1f}, 0.18f, 0.2f, 0.46f, 0.22f, 0.4f), Box({0.6f, 0.08f, 0.07f}, 0.3f, 0.2f, 0.04f, 0.22f),
+          Box({0.6f, 0.08f, 0.07f}, 0.48f, 0.2f, 0.04f, 0.22f), Box(kCream, 0.64f, 0.36f, 0.14f, 0.03f),
+          Disc({1.0f, 0.8f, 0.25f}, 0.74f, 0.32f, 0.12f, 0.12f)}},
         // A round sack tied at the neck.
         {"Sack",
          {Disc({0.66f, 0.55f, 0.34f}, 0.12f, 0.06f, 0.76f, 0.7f), Box({0.5f, 0.4f, 0.24f}, 0.4f, 0.7f, 0.2f, 0.1f),

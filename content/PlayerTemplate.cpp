@@ -4,6 +4,8 @@
 
 // Inventory
 #include "content/InventoryContent.h"
+// Combat
+#include "content/CombatContent.h"
 #include "game/items/inventory/InventoryPresenter.h"
 // Scripted play
 #include "content/ScriptCommands.h"
@@ -221,6 +223,8 @@ void BuildPlayer(GameObject& root) {
 
     // Inventory: the dropper and the six slots.
     game::InventoryPresenter* inventory = AddPlayerInventory(root, *headYaw, *headPitch);
+    // Combat: the body's bones for its ragdoll, and the armour slots.
+    AddPlayerCombat(root, *model, health, animator);
 
     auto* data = root.AddComponent<game::PlayerData>();
     data->inventoryPresenter = inventory;

@@ -79,8 +79,10 @@ void RoundTriangles(const physics_detail::WorldShape& w, std::vector<glm::vec3>&
 } // namespace
 
 Collider::~Collider() {
-    if (rec_)
-        if (auto* w = PhysicsWorld::IfExists()) w->RemoveCollider(this);
+    auto* w = PhysicsWorld::IfExists();
+    if (!w) return;
+    if (rec_) w->RemoveCollider(this);
+    w->ForgetIgnoresOf(GetInstanceID());
 }
 
 void Collider::OnEnable() {

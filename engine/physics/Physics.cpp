@@ -51,6 +51,15 @@ void Physics::SetGravity(const glm::vec3& g) {
     Changed();
 }
 
+void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+    PhysicsWorld::Get().IgnoreCollision(a, b, ignore);
+}
+
+bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) {
+    auto* w = PhysicsWorld::IfExists();
+    return w && w->GetIgnoreCollision(a, b);
+}
+
 bool Physics::queriesHitTriggers() {
     return GlobalSettings().queriesHitTriggers;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ConeTwistJoint.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsMaterial.h"
@@ -45,6 +46,11 @@ public:
     // Colliders on layers a and b pass through each other (and raise no contacts).
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    // These two colliders pass through each other (and raise no contacts), whatever their layers;
+    // kept while either is disabled, forgotten when either is destroyed. For a body made of several
+    // colliders the pair of bodies is left out only when every collider pair between them is.
+    static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider* a, const Collider* b);
     // Gravity (0, -9.81, 0), queries hit triggers, every layer pair collides except
     // "Ignore Player" with "Player", spare layer names forgotten.
     static void ResetSettings();

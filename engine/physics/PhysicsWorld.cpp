@@ -5,12 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/ConeTwistJoint.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <algorithm>
 #include <cmath>
+#include <glm/gtx/quaternion.hpp>
 
 namespace engine::physics_detail {
 namespace {
@@ -61,12 +63,14 @@ bool LayersCollide(int a, int b) {
 // What the broadphase filter needs of an object, kept where it reads nothing else: the layer
 // bits in the proxy's filter group and mask, and these flags and the body's serial in the
 // object's user indices (-1, the default, marks an object that is not ours).
-constexpr int kHasBody = 1, kDynamic = 2, kTrigger = 4;
+constexpr int kHasBody = 1, kDynamic = 2, kTrigger = 4, kIgnores = 8;
 
 // Broadphase rule: a pair needs a body on one side (a non-kinematic one unless a trigger is
-// involved), never two colliders of the same body, and layers the matrix lets touch. Bullet
-// asks it for every overlapping proxy pair of every moving body, every step: it stays cheap.
+// involved), never two colliders of the same body, layers the matrix lets touch, and no pair
+// ignored one by one. Bullet asks it for every overlapping proxy pair of every moving body,
+// every step: it stays cheap, looking up ignored pairs only for objects flagged as having some.
 struct PairFilter : btOverlapFilterCallback {
+    const PhysicsWorld* world = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
             !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
@@ -79,6 +83,7 @@ struct PairFilter : btOverlapFilterCallback {
         if (!(both & kHasBody)) return false;
         if ((f0 & f1 & kHasBody) && o0->getUserIndex2() == o1->getUserIndex2()) return false;
         if (!(both & kTrigger) && !(both & kDynamic)) return false;
+        if ((f0 & f1 & kIgnores) && world->IgnoredObjects(o0, o1)) return false;
         return true;
     }
 };
@@ -499,7 +504,9 @@ void PhysicsWorld::EnsureWorld() {
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
-    filter_ = std::make_unique<PairFilter>();
+    auto filter = std::make_unique<PairFilter>();
+    filter->world = this;
+    filter_ = std::move(filter);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // Static colliders are refreshed when their transforms move, not every step.
     world_->setForceUpdateAllAabbs(false);
@@ -510,6 +517,8 @@ void PhysicsWorld::EnsureWorld() {
 
 void PhysicsWorld::DropWorld() {
     pairs_.clear();
+    for (auto& j : joints_)
+        j->bt.reset();
     world_.reset();
     filter_.reset();
     solver_.reset();
@@ -552,8 +561,9 @@ void PhysicsWorld::RefreshObjectBits(ObjectRec& o) {
     }
 }
 
-void PhysicsWorld::Stamp(btCollisionObject& obj, const ObjectRec& o) {
-    obj.setUserIndex((o.body ? kHasBody : 0) | (o.dynamic ? kDynamic : 0) | (o.trigger ? kTrigger : 0));
+void PhysicsWorld::Stamp(btCollisionObject& obj, const ObjectRec& o) const {
+    obj.setUserIndex((o.body ? kHasBody : 0) | (o.dynamic ? kDynamic : 0) | (o.trigger ? kTrigger : 0) |
+                     (HasIgnores(o) ? kIgnores : 0));
     obj.setUserIndex2(o.body ? o.body->serial : 0);
 }
 
@@ -715,6 +725,7 @@ void PhysicsWorld::AddBodyToWorld(BodyRec& b) {
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(BodyRec& b) {
+    DropJointsOf(b); // joined again before the next step, with the body's new shape
     if (!b.inWorld) return;
     WakeAround(b.bt.get());
     world_->removeRigidBody(b.bt.get());
@@ -1294,11 +1305,24 @@ void PhysicsWorld::PreStep(float dt) {
         Pose p = WorldPose(go->transform());
         if (!(p == rec->pose) || !rec->valid) SetStandalonePose(*rec, p);
     }
+    ConnectJoints();
 }
 
 void PhysicsWorld::PostStep() {
+    // Parents before children: writing a body's transform carries everything under it, so a
+    // nested body (a limp bone in another) is written after the bodies above it.
+    auto& moved = postOrder_;
+    moved.clear();
     for (auto* b : bodyList_) {
         if (!b->inWorld || b->rb->isKinematic() || !b->bt->isActive()) continue;
+        int depth = 0;
+        for (const Transform* t = b->rb->transform()->parent(); t; t = t->parent())
+            ++depth;
+        moved.emplace_back(depth, b);
+    }
+    std::stable_sort(moved.begin(), moved.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [depth, b] : moved) {
+        (void)depth;
         const btTransform& tr = b->bt->getWorldTransform();
         glm::quat q = ToGlm(tr.getRotation());
         glm::vec3 pos = ToGlm(tr.getOrigin()) - q * b->comLocal;
@@ -1612,6 +1636,155 @@ int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int mask,
         if (SphereOverlaps(*c, center, radius)) out.push_back(c->collider);
     }
     return static_cast<int>(out.size());
+}
+
+// ---- joints ----
+
+glm::quat PhysicsWorld::AxisFrame(const glm::vec3& axis) {
+    const float len = glm::length(axis);
+    if (!(len > 1e-6f) || !std::isfinite(len)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return glm::rotation(glm::vec3(1.0f, 0.0f, 0.0f), axis / len);
+}
+
+void PhysicsWorld::AddJoint(ConeTwistJoint* joint) {
+    for (auto& j : joints_)
+        if (j->joint == joint) return;
+    auto rec = std::make_unique<JointRec>();
+    rec->joint = joint;
+    joints_.push_back(std::move(rec));
+}
+
+void PhysicsWorld::RemoveJoint(ConeTwistJoint* joint) {
+    for (auto it = joints_.begin(); it != joints_.end(); ++it) {
+        if ((*it)->joint != joint) continue;
+        if ((*it)->bt && world_) world_->removeConstraint((*it)->bt.get());
+        joints_.erase(it);
+        return;
+    }
+}
+
+bool PhysicsWorld::JointConnected(const ConeTwistJoint* joint) const {
+    for (auto& j : joints_)
+        if (j->joint == joint) return j->bt != nullptr;
+    return false;
+}
+
+void PhysicsWorld::DropJointsOf(const BodyRec& b) {
+    for (auto& j : joints_) {
+        if (!j->bt) continue;
+        if (&j->bt->getRigidBodyA() != b.bt.get() && &j->bt->getRigidBodyB() != b.bt.get()) continue;
+        if (world_) world_->removeConstraint(j->bt.get());
+        j->bt.reset();
+    }
+}
+
+void PhysicsWorld::ConnectJoints() {
+    for (auto& j : joints_) {
+        if (j->bt) continue;
+        ConeTwistJoint* joint = j->joint;
+        Rigidbody* own = joint->gameObject()->GetComponent<Rigidbody>();
+        Rigidbody* other = joint->connectedBody.Get();
+        if (!own || !other || own == other || !own->rec_ || !other->rec_) continue;
+        BodyRec& a = *own->rec_;
+        BodyRec& b = *other->rec_;
+        // Two kinematic bodies follow their transforms: nothing for the joint to hold.
+        if (!a.inWorld || !b.inWorld || (own->isKinematic() && other->isKinematic())) continue;
+        const glm::vec3 worldAnchor = joint->transform()->TransformPoint(joint->anchor);
+        const glm::vec3 anchorA = glm::inverse(a.pose.rotation) * (worldAnchor - a.pose.position);
+        const btTransform frameA(ToBt(AxisFrame(joint->axis)), ToBt(anchorA - a.comLocal));
+        const btTransform frameB(ToBt(joint->connectedRotation_), ToBt(joint->connectedAnchor_ - b.comLocal));
+        j->bt = std::make_unique<btConeTwistConstraint>(*a.bt, *b.bt, frameA, frameB);
+        const float toRad = 3.14159265f / 180.0f;
+        j->bt->setLimit(std::max(joint->swingSpan1, 0.0f) * toRad, std::max(joint->swingSpan2, 0.0f) * toRad,
+                        std::max(joint->twistSpan, 0.0f) * toRad);
+        world_->addConstraint(j->bt.get(), true);
+        a.bt->activate(true);
+        b.bt->activate(true);
+    }
+}
+
+// ---- colliders that ignore each other ----
+
+namespace {
+std::pair<std::uint64_t, std::uint64_t> PairKey(std::uint64_t a, std::uint64_t b) {
+    return a < b ? std::pair(a, b) : std::pair(b, a);
+}
+} // namespace
+
+bool PhysicsWorld::HasIgnores(const ObjectRec& o) const {
+    if (ignoreCounts_.empty()) return false;
+    if (o.kind == ObjectRec::Kind::Body && !o.collider) {
+        for (auto* r : o.body->solids)
+            if (ignoreCounts_.count(r->id)) return true;
+        return false;
+    }
+    return o.collider && ignoreCounts_.count(o.collider->id);
+}
+
+bool PhysicsWorld::IgnoredObjects(const btCollisionObject* a, const btCollisionObject* b) const {
+    std::vector<ColliderRec*> ca, cb;
+    auto collect = [](const btCollisionObject* o, std::vector<ColliderRec*>& out) {
+        ObjectRec* r = RecOf(o);
+        if (!r) return;
+        if (r->collider)
+            out.push_back(r->collider);
+        else if (r->body)
+            out.insert(out.end(), r->body->solids.begin(), r->body->solids.end());
+    };
+    collect(a, ca);
+    collect(b, cb);
+    if (ca.empty() || cb.empty()) return false;
+    for (auto* x : ca)
+        for (auto* y : cb)
+            if (!ignoredPairs_.count(PairKey(x->id, y->id))) return false;
+    return true;
+}
+
+void PhysicsWorld::RefilterCollider(Collider* c) {
+    ColliderRec* rec = c ? c->rec_ : nullptr;
+    if (!rec || !world_) return;
+    if (rec->object) {
+        RefreshObjectBits(rec->objRec);
+        Refilter(rec->object.get());
+    } else if (rec->body) {
+        Refilter(rec->body->bt.get());
+    }
+}
+
+void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+    if (!a || !b || a == b) return;
+    auto key = PairKey(a->GetInstanceID(), b->GetInstanceID());
+    if (ignore) {
+        if (!ignoredPairs_.insert(key).second) return;
+        ++ignoreCounts_[key.first];
+        ++ignoreCounts_[key.second];
+    } else {
+        if (!ignoredPairs_.erase(key)) return;
+        for (auto id : {key.first, key.second})
+            if (--ignoreCounts_[id] <= 0) ignoreCounts_.erase(id);
+    }
+    // Pairs already touching are dropped (or found again) by filtering both anew.
+    RefilterCollider(a);
+    RefilterCollider(b);
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) const {
+    if (!a || !b) return false;
+    return ignoredPairs_.count(PairKey(a->GetInstanceID(), b->GetInstanceID())) > 0;
+}
+
+void PhysicsWorld::ForgetIgnoresOf(std::uint64_t id) {
+    if (!ignoreCounts_.count(id)) return;
+    for (auto it = ignoredPairs_.begin(); it != ignoredPairs_.end();) {
+        if (it->first != id && it->second != id) {
+            ++it;
+            continue;
+        }
+        const std::uint64_t other = it->first == id ? it->second : it->first;
+        if (--ignoreCounts_[other] <= 0) ignoreCounts_.erase(other);
+        it = ignoredPairs_.erase(it);
+    }
+    ignoreCounts_.erase(id);
 }
 
 } // namespace engine::physics_detail

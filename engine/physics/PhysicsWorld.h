@@ -12,9 +12,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class ConeTwistJoint;
+}
 
 namespace engine::physics_detail {
 
@@ -175,6 +180,19 @@ public:
     void BodyKinematicChanged(Rigidbody* rb);
     void TeleportBody(Rigidbody* rb); // its transform was just written
     void SettingsChanged();           // gravity or the layer matrix
+    void AddJoint(ConeTwistJoint* joint);
+    void RemoveJoint(ConeTwistJoint* joint);
+    bool JointConnected(const ConeTwistJoint* joint) const;
+    // The rotation that turns +X (a joint's twist axis in Bullet) onto `axis`.
+    static glm::quat AxisFrame(const glm::vec3& axis);
+
+    // Collider pairs that pass through each other, by collider id; kept while the colliders are
+    // disabled, forgotten when one is destroyed.
+    void IgnoreCollision(Collider* a, Collider* b, bool ignore);
+    bool GetIgnoreCollision(const Collider* a, const Collider* b) const;
+    void ForgetIgnoresOf(std::uint64_t colliderId);
+    // Whether every collider pair between the two objects is ignored (the broadphase filter).
+    bool IgnoredObjects(const btCollisionObject* a, const btCollisionObject* b) const;
 
     // Queries (Physics.h).
     bool Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int mask, bool hitTriggers,
@@ -211,7 +229,11 @@ private:
     void ApplyBodySettings(BodyRec& b);
     void ApplyMaterial(btCollisionObject& obj, const ColliderRec* rec);
     void RefreshObjectBits(ObjectRec& o);
-    static void Stamp(btCollisionObject& obj, const ObjectRec& o);
+    void Stamp(btCollisionObject& obj, const ObjectRec& o) const;
+    bool HasIgnores(const ObjectRec& o) const;
+    void RefilterCollider(Collider* c);
+    void DropJointsOf(const BodyRec& b);
+    void ConnectJoints();
     void AddObject(ColliderRec& rec);
     void RemoveObject(ColliderRec& rec);
     void AddBodyToWorld(BodyRec& b);
@@ -267,6 +289,14 @@ private:
         auto operator<=>(const ShapeKey&) const = default;
     };
     std::map<ShapeKey, std::weak_ptr<btCollisionShape>> shapes_;
+    struct JointRec {
+        ConeTwistJoint* joint = nullptr;
+        std::unique_ptr<btConeTwistConstraint> bt;
+    };
+    std::vector<std::unique_ptr<JointRec>> joints_;
+    std::vector<std::pair<int, BodyRec*>> postOrder_; // bodies to write back after a step, by depth
+    std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs_; // lower id first
+    std::unordered_map<std::uint64_t, int> ignoreCounts_;            // entries per collider id
     bool registered_ = false;
     bool stepping_ = false;
     friend struct ContactGather;

@@ -11,6 +11,8 @@
 #include "game/items/HealingItemConfigExtension.h"
 #include "game/items/ItemConfig.h"
 #include "game/items/ItemLook.h"
+#include "game/player/ArmorItemConfig.h"
+#include "game/player/ArmorType.h"
 // Level generator
 #include "game/world/BuildingStyle.h"
 #include "game/world/DecorationPropsProbabilities.h"
@@ -42,6 +44,8 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<ItemConfig>("ItemConfig");
     AssetDatabase::RegisterType<HealingItemConfigExtension>("HealingItemConfigExtension");
     AssetDatabase::RegisterType<ItemLook>("ItemLook");
+    AssetDatabase::RegisterType<ArmorType>("ArmorType");
+    AssetDatabase::RegisterType<ArmorItemConfig>("ArmorItemConfig");
     // Level generator
     AssetDatabase::RegisterType<NumberProbabilities>("NumberProbabilities");
     AssetDatabase::RegisterType<ItemsProbabilities>("ItemsProbabilities");

@@ -6,6 +6,8 @@
 #include "game/economy/SellTrigger.h"
 #include "game/items/ItemConfigLocator.h"
 #include "game/journey/Locomotive.h"
+#include "game/combat/DamageHandler.h"
+#include "game/player/PlayerArmorInventory.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/presentation/SettingsManager.h"
@@ -97,6 +99,11 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/player/PlayerData.h", "playerCamera_", kWeakHandle),
     Kept("game/player/PlayerData.h", "playerVisualsRotator_", kWeakHandle),
     Kept("game/player/PlayerData.h", "inventoryPresenter_", kWeakHandle),
+    Reset("game/player/PlayerArmorInventory.h", "OnUpdatedEvent", &PlayerArmorInventory::ResetRunState),
+    Kept("game/player/PlayerArmorInventory.h", "Instance", kWeakHandle),
+    // Combat
+    Reset("game/combat/DamageHandler.h", "OnDamageAppliedEvent", &DamageHandler::ResetRunState),
+    Kept("game/combat/ExplosionsCreator.h", "Instance", kWeakHandle),
     // World generation
     Kept("game/world/LevelGenerator.h", "instance_", kWeakHandle),
     // Journey
@@ -127,6 +134,7 @@ constexpr RunStatic kRunStatics[] = {
     Reset("game/services/AnalyticsSdk.h", "sent_", &AnalyticsSdk::ResetForTests),
     Kept("game/services/AnalyticsManager.h", "instance_", kWeakHandle),
     // Content
+    Kept("content/CombatContent.cpp", "boom", "a synthesised clip, made once and the same every run"),
     Kept("content/ScriptCommands.cpp", "entries",
          "the script commands, values, states and reports content registers; the same every run"),
     Kept("content/ScriptCommands.cpp", "done", "the built-in script commands, registered once"),

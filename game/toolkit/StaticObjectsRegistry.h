@@ -43,6 +43,13 @@ public:
         return _objectsList;
     }
 
+    // Empties the list (a new run), telling the change once when it held anything.
+    static void Clear() {
+        if (_objectsList.empty()) return;
+        _objectsList.clear();
+        OnRegistryUpdatedEvent.Invoke();
+    }
+
 private:
     static int IndexOf(T* entry) {
         auto it = std::find_if(_objectsList.begin(), _objectsList.end(),

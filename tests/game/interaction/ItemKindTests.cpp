@@ -6,6 +6,7 @@
 #include "game/items/ItemInstance.h"
 #include "game/items/ItemLook.h"
 #include "tests/support/SceneFixture.h"
+#include "content/CombatContent.h"
 #include "content/InventoryContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -191,6 +192,7 @@ TEST_F(ItemKindTest, EveryAuthoredKindLoadsWithAUniqueGuid) {
 // does not load would quietly put the kind in the plain crate.
 TEST_F(ItemKindTest, EveryAuthoredKindHasItsOwnLookAndIcon) {
     content::RegisterInventoryTemplates();
+    content::RegisterCombatTemplates(); // the dynamite stick lies in a template of its own
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
     for (ItemConfig* kind : engine::Resources::LoadAll<ItemConfig>("ItemConfigs/")) {
         SCOPED_TRACE(kind->assetPath());

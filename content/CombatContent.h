@@ -1,0 +1,29 @@
+#pragma once
+
+namespace engine {
+class Animator;
+class GameObject;
+} // namespace engine
+namespace game {
+class PlayerHealth;
+}
+
+namespace content {
+
+// Templates of the fight: the zombie ("Zombie", on the "Enemy" layer, with hitboxes, a hidden bar
+// above its head and ragdoll bones), the dynamite stick ("DynamiteWorldItem", the world template
+// of the Dynamite kind), its explosion ("ExplosionFx", with a synthesised boom), a campfire that
+// lights what falls in ("Campfire") and a training dummy ("DamageDummy").
+void RegisterCombatTemplates();
+
+// The player template's fighting parts, added to its root after the inventory: a body of bones
+// under `model` that falls limp at the final death, and the head and body armour slots (the
+// helmet worn), whose removed armour the player's dropper puts down.
+void AddPlayerCombat(engine::GameObject& root, engine::GameObject& model, game::PlayerHealth* health,
+                     engine::Animator* animator);
+
+// The "Game" scene's fight: the explosion resolver, the armour bar, and by the start a training
+// dummy, a few sticks of dynamite, a campfire and a zombie standing by it.
+void BuildCombat();
+
+} // namespace content
