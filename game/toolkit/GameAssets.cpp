@@ -15,6 +15,8 @@
 #include "game/world/GameObjectsProbabilities.h"
 #include "game/world/ItemsProbabilities.h"
 #include "game/journey/NightTypesProbabilities.h"
+// Hand tools
+#include "game/combat/ToolData.h"
 #include "game/world/NumberProbabilities.h"
 #include "engine/core/Resources.h"
 
@@ -38,6 +40,8 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<GameObjectsProbabilities>("GameObjectsProbabilities");
     AssetDatabase::RegisterType<DecorationPropsProbabilities>("DecorationPropsProbabilities");
     AssetDatabase::RegisterType<NightTypesProbabilities>("NightTypesProbabilities");
+    // Hand tools
+    AssetDatabase::RegisterType<ToolData>("ToolData");
 }
 
 } // namespace game
