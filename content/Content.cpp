@@ -11,6 +11,8 @@
 #include "content/EconomyContent.h"
 // Level generator
 #include "content/LevelContent.h"
+// Screens
+#include "content/ScreensContent.h"
 #include "engine/EngineAssets.h"
 #include "engine/core/SceneManager.h"
 
@@ -37,6 +39,8 @@ void RegisterAll() {
     RegisterEconomyScriptCommands();
     // Level generator
     RegisterLevelTemplates();
+    // Screens
+    RegisterScreensTemplates();
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuild("Boot", [](engine::Scene&) { BuildBootScene(); });
     engine::SceneManager::AddToBuild("Menu", [](engine::Scene&) { BuildMenuScene(); });

@@ -10,6 +10,8 @@
 #include "content/EconomyContent.h"
 // Level generator
 #include "content/LevelContent.h"
+// Screens
+#include "content/ScreensContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Collider.h"
@@ -57,7 +59,7 @@ void BuildGameScene() {
     // ahead of it (before the journey, which then leaves its own straight rail off).
     game::LevelGenerator* level = BuildLevel(ground);
 
-    // Train: the named sounds, the touch buttons, the track, the locomotive and loot by the track.
+    // Train: the named sounds, the track, the locomotive and loot by the track.
     BuildJourney();
     // Level generator: the town milestones, read from the locomotive.
     BuildTownDistanceDisplay(level);
@@ -65,6 +67,9 @@ void BuildGameScene() {
     // Economy: the wallets, reserve ammunition, balance texts, and a trading table, bonds and a
     // shelf to use before the towns carry them.
     BuildEconomy();
+
+    // Screens: the heads-up display with the balances, the game-over panel and the touch set.
+    BuildGameScreens();
 }
 
 } // namespace content

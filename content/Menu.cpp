@@ -1,6 +1,7 @@
 #include "content/Menu.h"
 
 #include "content/Content.h"
+#include "content/ScreensContent.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +17,7 @@ void MenuScreen::PressStart() { onStartPressed.Invoke(); }
 void BuildMenuScene() {
     auto* go = engine::GameObject::Create("Menu");
     go->AddComponent<MenuScreen>();
+    BuildMenuScreens();
 }
 
 bool PressMenuStart() {
