@@ -19,22 +19,14 @@ bool AdsManager::SkipInEditor() const {
 }
 
 void AdsManager::ShowRewardedVideo(IAdCompletionListener* requester) {
-    if (SkipInEditor()) {
-        if (requester) {
-            requester->OnAdStarted();
-            requester->OnShownCounted();
-        }
-        return;
-    }
-    _requester.Reset(requester);
-    if (IsRewardedReady()) {
-        if (requester) requester->OnAdStarted();
-        return;
-    }
-    rewardedAdNotReady.Invoke();
+    Request(requester, IsRewardedReady(), rewardedAdNotReady);
 }
 
 void AdsManager::ShowInterstitial(IAdCompletionListener* requester) {
+    Request(requester, IsInterstitialReady(), InterstitialAdNotReady);
+}
+
+void AdsManager::Request(IAdCompletionListener* requester, bool ready, const engine::Event<>& notReady) {
     if (SkipInEditor()) {
         if (requester) {
             requester->OnAdStarted();
@@ -42,12 +34,14 @@ void AdsManager::ShowInterstitial(IAdCompletionListener* requester) {
         }
         return;
     }
+    // One slot for both kinds: an interstitial asked with no requester forgets a pending one.
     _requester.Reset(requester);
-    if (IsInterstitialReady()) {
-        if (requester) requester->OnAdStarted();
+    if (!ready) {
+        notReady.Invoke();
         return;
     }
-    InterstitialAdNotReady.Invoke();
+    if (requester) requester->OnAdStarted();
+    // Showing the advertisement itself is the service's, which joins later.
 }
 
 void AdsManager::HandleRewardedAdCompleted() {

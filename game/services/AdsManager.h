@@ -66,6 +66,8 @@ public:
 
 private:
     bool SkipInEditor() const;
+    // The common road of both kinds of request.
+    void Request(IAdCompletionListener* requester, bool ready, const engine::Event<>& notReady);
     // Readiness per kind; false until the service has started.
     bool IsRewardedReady() const { return false; }
     bool IsInterstitialReady() const { return false; }
