@@ -4,18 +4,23 @@
 #include "game/economy/BondsWalletUI.h"
 #include "game/economy/MoneyWalletUI.h"
 #include "game/journey/GameController.h"
+#include "game/player/Player.h"
+#include "game/presentation/AdOnInteractionIndicator.h"
 #include "game/presentation/AdsWarningPanel.h"
 #include "game/presentation/AmmoUI.h"
+#include "game/presentation/DayUI.h"
 #include "game/presentation/GameOverPanel.h"
 #include "game/presentation/GamePanel.h"
 #include "game/presentation/HealingBarUI.h"
 #include "game/presentation/MenuPanel.h"
+#include "game/presentation/MessageBlock.h"
 #include "game/presentation/MobileControl.h"
 #include "game/presentation/SackBtn.h"
 #include "game/presentation/ShovelBtn.h"
 #include "game/presentation/ToolBtn.h"
 #include "game/presentation/Toolbar.h"
 #include "game/presentation/UIManager.h"
+#include "game/presentation/UIText.h"
 #include "game/services/AdsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -254,6 +259,28 @@ game::GamePanel* BuildGamePanel(GameObject& canvas) {
     ammoUi->ammoText = Write(*UiChild(*ammo, "Rounds", {1.0f, 0.5f}, {0.0f, 0.0f}, {140.0f, 50.0f}), "0/6",
                              40.0f, TextAnchor::MiddleRight);
     panel->AmmoUI = ammoUi;
+
+    // Over the middle: the day banner and passing messages, both hidden until shown.
+    GameObject* day = UiChild(*go, "Day Banner", {0.5f, 1.0f}, {0.0f, -200.0f}, {600.0f, 90.0f});
+    auto* dayUi = day->AddComponent<game::DayUI>();
+    GameObject* dayTextObject = Fill(*day, "Day Text");
+    Write(*dayTextObject, "", 72.0f, TextAnchor::MiddleCenter, kBrassYellow);
+    dayUi->dayText = dayTextObject->AddComponent<game::UIText>();
+    day->SetActive(false);
+    GameObject* message = UiChild(*go, "Message Block", {0.5f, 0.0f}, {0.0f, 170.0f}, {900.0f, 60.0f});
+    auto* messageUi = message->AddComponent<game::MessageBlock>();
+    messageUi->messageText = Write(*Fill(*message, "Message Text"), "", 36.0f, TextAnchor::MiddleCenter);
+    message->SetActive(false);
+
+    // Beside the crosshair while the pointed object's use shows an advertisement.
+    GameObject* adMark = UiChild(*go, "Ad Mark", {0.5f, 0.5f}, {46.0f, 0.0f}, {44.0f, 26.0f});
+    Paint(*adMark, {kBrassYellow.r, kBrassYellow.g, kBrassYellow.b, 0.9f}, kTileSprite);
+    Write(*Fill(*adMark, "Label"), "AD", 20.0f, TextAnchor::MiddleCenter, {0.1f, 0.1f, 0.1f, 1.0f});
+    adMark->SetActive(false);
+    auto* indicator = go->AddComponent<game::AdOnInteractionIndicator>();
+    if (game::Player* player = game::Player::Instance())
+        indicator->interactionPossibility = player->InteractionPossibilityProvider;
+    indicator->indicator = adMark;
     return panel;
 }
 

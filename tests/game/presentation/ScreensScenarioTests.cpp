@@ -12,6 +12,8 @@
 #include "tests/support/GameScenario.h"
 #include "tests/support/SceneFixture.h"
 #include "engine/core/Find.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -217,6 +219,23 @@ TEST_F(Screens, TheHealthBarFollowsDamageAndTheGameOverPanelShowsTheDistanceASec
         << travelled;
     EXPECT_FALSE(Visible(ui->GamePanel.Get()));
     EXPECT_FALSE(Visible(touch));
+}
+
+TEST_F(Screens, RestartFromTheGameOverPanelBuildsTheSceneAgainWithFreshPanels) {
+    player->HandleDeath();
+    Step(1.1f);
+    ASSERT_TRUE(Visible(ui->GameOverPanel.Get()));
+    engine::Ref<game::UIManager> before = ui;
+    ui->GameOverPanel->RestartGame();
+    ui->GameOverPanel->RestartGame(); // a second press while the load runs changes nothing
+    Frames(3);
+    game::UIManager* after = game::UIManager::Instance();
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(before) << "the old scene's manager is gone";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Game");
+    EXPECT_TRUE(Visible(after->GamePanel.Get()));
+    EXPECT_FALSE(Visible(after->GameOverPanel.Get()));
+    EXPECT_TRUE(Visible(game::MobileControl::Instane()));
 }
 
 } // namespace
