@@ -1,9 +1,5 @@
 #pragma once
 
-namespace game {
-class Player;
-}
-
 namespace content {
 
 // The tool-bar button templates ("ToolBtn.Revolver", ".Shovel", ".Sack", ".Bandage") and the
