@@ -9,11 +9,14 @@
 #include "game/presentation/MobileControl.h"
 #include "game/presentation/Toolbar.h"
 #include "game/presentation/UIManager.h"
+#include "game/toolkit/GameInputManager.h"
 #include "tests/support/GameScenario.h"
 #include "tests/support/SceneFixture.h"
 #include "engine/core/Find.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/TouchControls.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +30,8 @@
 
 namespace presentation_tests {
 namespace {
+
+using engine::ScriptedInput;
 
 class Screens : public testing_support::GameScenario<testing_support::SceneFixture> {
 protected:
@@ -141,6 +146,36 @@ TEST_F(Screens, TheTouchSetHasItsFourteenButtonsAndTwoGroupsEachPressingItsName)
     for (auto* hidden : {&touch->GrabBtn, &touch->ReleaseBtn, &touch->LeaveTrainBtn, &touch->TakeBtn,
                          &touch->BuyBtn, &touch->StoreBtn, &touch->WithdrawBtn, &touch->WeldBtn})
         EXPECT_FALSE(Shown(*hidden)) << (*hidden)->gameObject()->name;
+}
+
+TEST_F(Screens, InTouchModeAFingerOnAShownButtonPressesItsNameAndAHiddenOneTakesNothing) {
+    game::GameInputManager* modes = game::GameInputManager::Instance();
+    ASSERT_NE(modes, nullptr);
+    modes->EnableMobileModeKey = engine::KeyCode::F2; // as the boot scene sets it
+    testing_support::Key(modes->EnableMobileModeKey);
+    Frames(2);
+    ASSERT_TRUE(engine::TouchWidget::touchMode());
+    engine::Canvas::ForceUpdateCanvases();
+
+    // The mouse's left button is the finger on a desktop; the press and the release get two
+    // frames each to reach the touch-controls layer.
+    auto press = [&](const engine::Ref<game::UIElement>& button, const char* name) {
+        const engine::Rect r = engine::RectTransform::Of(button->gameObject())->GetScreenRect();
+        ScriptedInput::SetMousePosition(r.center().x, r.center().y);
+        ScriptedInput::SetMouseButton(0, true);
+        Frames(2);
+        const bool held = engine::TouchControls::GetButton(name);
+        ScriptedInput::SetMouseButton(0, false);
+        Frames(2);
+        EXPECT_FALSE(engine::TouchControls::GetButton(name)) << name << " let go";
+        return held;
+    };
+    EXPECT_TRUE(press(touch->JumpBtn, "Jump"));
+    EXPECT_TRUE(press(touch->ReloadAmmoBtn, "Reload"));
+    EXPECT_TRUE(press(touch->BandageBtn, "Healing"));
+    EXPECT_FALSE(press(touch->GrabBtn, "Grab")) << "hidden until something can be grabbed";
+    touch->GrabBtn->Show();
+    EXPECT_TRUE(press(touch->GrabBtn, "Grab"));
 }
 
 // ---- Groups across the run ----
