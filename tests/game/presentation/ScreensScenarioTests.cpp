@@ -108,13 +108,12 @@ TEST_F(Screens, OnScreensOfThreeShapesEveryButtonIsInsideAndNoTwoThatCanShowToge
                 }
             }
         }
-        // The panels' own pieces stay on the screen too.
-        for (engine::RectTransform* piece :
-             ui->GamePanel->gameObject()->GetComponentsInChildren<engine::RectTransform>(true))
-            EXPECT_TRUE(Inside(piece->GetScreenRect(), w + 0.5f, h + 0.5f)) << piece->gameObject()->name;
-        for (engine::RectTransform* piece :
-             ui->GameOverPanel->gameObject()->GetComponentsInChildren<engine::RectTransform>(true))
-            EXPECT_TRUE(Inside(piece->GetScreenRect(), w + 0.5f, h + 0.5f)) << piece->gameObject()->name;
+        // Every piece of the set (stick and pads too) and of the panels stays on the screen.
+        for (engine::GameObject* root : {touch->gameObject(), ui->GamePanel->gameObject(),
+                                         ui->GameOverPanel->gameObject(), ui->AdsWarningPanel->gameObject()})
+            for (engine::RectTransform* piece : root->GetComponentsInChildren<engine::RectTransform>(true))
+                EXPECT_TRUE(Inside(piece->GetScreenRect(), w + 0.5f, h + 0.5f))
+                    << root->name << ": " << piece->gameObject()->name;
     }
 }
 
