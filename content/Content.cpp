@@ -15,6 +15,8 @@
 #include "content/LevelContent.h"
 // Sounds
 #include "content/SoundContent.h"
+// Screens
+#include "content/ScreensContent.h"
 #include "engine/EngineAssets.h"
 #include "engine/core/SceneManager.h"
 
@@ -45,6 +47,8 @@ void RegisterAll() {
     RegisterLevelTemplates();
     // Sounds
     RegisterSoundTemplates();
+    // Screens
+    RegisterScreensTemplates();
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuild("Boot", [](engine::Scene&) { BuildBootScene(); });
     engine::SceneManager::AddToBuild("Menu", [](engine::Scene&) { BuildMenuScene(); });

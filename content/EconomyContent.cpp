@@ -12,9 +12,7 @@
 #include "game/economy/BondObject.h"
 #include "game/interaction/Interactive.h"
 #include "game/economy/BondsWallet.h"
-#include "game/economy/BondsWalletUI.h"
 #include "game/economy/MoneyWallet.h"
-#include "game/economy/MoneyWalletUI.h"
 #include "game/items/ItemConfig.h"
 #include "content/LevelContent.h"
 #include "game/economy/MoneySack.h"
@@ -34,8 +32,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include "content/ScriptCommands.h"
@@ -156,40 +152,6 @@ void BuildStoreShelf(GameObject& root, const char* kindPath, PrimitiveType sampl
     shelf->priceText = WorldText(root, "Price", {0.0f, 1.35f + sampleSize.y, 0.0f}, 2.4f, "");
 }
 
-// ---- Balance texts ----
-
-engine::Text* BalanceText(GameObject& canvas, const char* name, float y) {
-    GameObject* go = GameObject::Create(name, canvas.transform());
-    auto* rect = engine::RectTransform::Of(go);
-    rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    rect->SetPivot({1.0f, 1.0f});
-    rect->SetAnchoredPosition({-40.0f, y});
-    rect->SetSizeDelta({420.0f, 60.0f});
-    auto* text = go->AddComponent<engine::Text>();
-    text->fontSize = 44.0f;
-    text->alignment = engine::TextAnchor::UpperRight;
-    text->wordWrap = false;
-    return text;
-}
-
-void BuildBalanceCanvas() {
-    GameObject* canvas = GameObject::Create("Balance Canvas");
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
-    canvas->AddComponent<engine::CanvasScaler>();
-
-    engine::Text* money = BalanceText(*canvas, "Money Text", -30.0f);
-    money->color = {1.0f, 0.9f, 0.45f, 1.0f};
-    auto* moneyDisplay = money->gameObject()->AddComponent<game::MoneyWalletUI>();
-    moneyDisplay->balanceText = money;
-    moneyDisplay->usePostPreFixes = true;
-
-    engine::Text* bonds = BalanceText(*canvas, "Bonds Text", -90.0f);
-    bonds->color = {0.75f, 0.95f, 0.7f, 1.0f};
-    auto* bondsDisplay = bonds->gameObject()->AddComponent<game::BondsWalletUI>();
-    bondsDisplay->balanceText = bonds;
-    bondsDisplay->usePostPreFixes = true;
-}
-
 } // namespace
 
 void BuildWallets() {
@@ -292,7 +254,6 @@ void BuildEconomy() {
     engine::BuildScope scope;
     BuildWallets();
     GameObject::Create("Player Stats")->AddComponent<game::PlayerStatsManager>();
-    BuildBalanceCanvas();
 
     // By the track 30 m ahead, its back to the rails: carry the gold bar there by train and sell it.
     Place(kTradingTableTemplate, {-2.3f, kGroundTop, 30.0f}, 90.0f);

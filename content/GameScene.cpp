@@ -14,6 +14,8 @@
 #include "content/LevelContent.h"
 // Sounds
 #include "content/SoundContent.h"
+// Screens
+#include "content/ScreensContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Collider.h"
@@ -62,7 +64,7 @@ void BuildGameScene() {
     game::LevelGenerator* level = BuildLevel(ground);
     KeepWorldItemsOnLand(*level);
 
-    // Train: the touch buttons, the track, the locomotive and loot by the track.
+    // Train: the track, the locomotive and loot by the track.
     game::Locomotive* locomotive = BuildJourney();
     // Level generator: the town milestones, read from the locomotive.
     BuildTownDistanceDisplay(level);
@@ -76,6 +78,8 @@ void BuildGameScene() {
     // Combat: the explosion resolver, the armour bar, a training dummy, dynamite, a campfire and
     // a zombie by the start.
     BuildCombat();
+    // Screens: the heads-up display with the balances, the game-over panel and the touch set.
+    BuildGameScreens();
 }
 
 } // namespace content

@@ -1,28 +1,24 @@
-#include "content/Menu.h"
-
 #include "content/Content.h"
-#include "engine/core/Find.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "content/ScreensContent.h"
+#include "game/presentation/UIManager.h"
+#include "engine/ui/Button.h"
 
 namespace content {
 
-void MenuScreen::Awake() {
-    onStartPressed.AddListener(this, [this] { engine::SceneManager::LoadSceneAsync(gameSceneName); });
-}
-
-void MenuScreen::PressStart() { onStartPressed.Invoke(); }
-
 void BuildMenuScene() {
-    auto* go = engine::GameObject::Create("Menu");
-    go->AddComponent<MenuScreen>();
+    BuildMenuScreens();
 }
 
 bool PressMenuStart() {
-    auto* menu = engine::FindObjectOfType<MenuScreen>();
+    game::UIManager* ui = game::UIManager::Instance();
+    game::MenuPanel* menu = ui ? ui->MenuPanel.Get() : nullptr;
     if (!menu) return false;
-    menu->PressStart();
-    return true;
+    for (engine::Button* button : menu->gameObject()->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->name == "Start Button") {
+            button->Press();
+            return true;
+        }
+    return false;
 }
 
 } // namespace content

@@ -23,8 +23,6 @@
 #include "game/journey/TrainSectionsTrigger.h"
 #include "game/journey/TrainSteamParticles.h"
 #include "game/journey/TrainTrigger.h"
-#include "game/presentation/MobileControl.h"
-#include "game/presentation/UIElement.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
@@ -37,11 +35,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TouchWidgets.h"
 
 #include "content/ScriptCommands.h"
 #include "content/SoundContent.h"
@@ -338,55 +332,6 @@ void BuildWheel(GameObject& root) {
 
 // ---- Scene pieces ----
 
-// A touch button that the gameplay code shows and hides through its UIElement.
-game::UIElement* ScreenButton(GameObject& canvas, const char* buttonName, const char* caption,
-                              glm::vec2 position, float size, bool shown) {
-    GameObject* go =
-        UiChild(canvas, (std::string(buttonName) + " Button").c_str(), {1.0f, 0.0f}, position, {size, size});
-    auto* face = go->AddComponent<engine::Image>();
-    face->color = {1.0f, 1.0f, 1.0f, 0.35f};
-    go->AddComponent<engine::TouchButton>()->buttonName = buttonName;
-    GameObject* label = UiChild(*go, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {size, 50.0f});
-    engine::RectTransform::Of(label)->SetPivot({0.5f, 0.5f});
-    auto* text = label->AddComponent<engine::Text>();
-    text->text = caption;
-    text->fontSize = 30.0f;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    auto* element = go->AddComponent<game::UIElement>();
-    if (!shown) go->SetActive(false);
-    return element;
-}
-
-void BuildTouchButtons() {
-    GameObject* canvas = GameObject::Create("Touch Controls");
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
-    canvas->AddComponent<engine::CanvasScaler>();
-    auto* set = canvas->AddComponent<game::MobileControl>();
-
-    // Left thumb moves (and drives the throttle); the right half of the screen looks around.
-    GameObject* lookArea = GameObject::Create("Look Pad", canvas->transform());
-    auto* lookRect = engine::RectTransform::Of(lookArea);
-    lookRect->SetAnchors({0.5f, 0.0f}, {1.0f, 1.0f});
-    lookRect->SetSizeDelta({0.0f, 0.0f});
-    lookArea->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
-    lookArea->AddComponent<engine::TouchLookPad>()->sensitivity = 1.0f;
-    GameObject* stick = UiChild(*canvas, "Move Stick", {0.0f, 0.0f}, {70.0f, 70.0f}, {320.0f, 320.0f});
-    stick->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.2f};
-    GameObject* knob = UiChild(*stick, "Knob", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
-    engine::RectTransform::Of(knob)->SetPivot({0.5f, 0.5f});
-    knob->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.45f};
-    stick->AddComponent<engine::TouchJoystick>()->knob = engine::RectTransform::Of(knob);
-
-    // Right thumb: jump at the bottom, the hands above it (grab and release share a place, as
-    // only one of them applies at a time), the interact button above those.
-    set->JumpBtn = ScreenButton(*canvas, "Jump", "Jump", {-60.0f, 60.0f}, 170.0f, true);
-    set->SprintBtn = ScreenButton(*canvas, "Sprint", "Run", {-250.0f, 60.0f}, 150.0f, true);
-    set->GrabBtn = ScreenButton(*canvas, "Grab", "Grab", {-60.0f, 240.0f}, 170.0f, false);
-    set->ReleaseBtn = ScreenButton(*canvas, "Release", "Drop", {-60.0f, 240.0f}, 170.0f, false);
-    set->WeldBtn = ScreenButton(*canvas, "Weld", "Weld", {-250.0f, 240.0f}, 150.0f, false);
-    set->LeaveTrainBtn = ScreenButton(*canvas, "Leave", "Leave", {-250.0f, 420.0f}, 150.0f, false);
-}
-
 // Two rails along +Z on a ballast bed, with sleepers near the start.
 void BuildTrack(glm::vec3 start) {
     GameObject* track = GameObject::Create("Track");
@@ -460,7 +405,6 @@ void RegisterTrainScriptCommands() {
 
 game::Locomotive* BuildJourney() {
     engine::BuildScope scope;
-    BuildTouchButtons();
     if (!game::TimeManager::Instance()) GameObject::Create("Clock")->AddComponent<game::TimeManager>();
     if (!game::AnalyticsManager::Instance())
         GameObject::Create("Analytics")->AddComponent<game::AnalyticsManager>();

@@ -1,5 +1,6 @@
 #pragma once
-// The overlay's font (engine/platform internal): DejaVu Sans with Latin and Cyrillic glyphs.
+// The overlay's font (engine/platform internal): DejaVu Sans with Latin and Cyrillic glyphs, the
+// punctuation the texts write, currency signs and arrows.
 #include <string>
 
 struct ImFont;

@@ -3,7 +3,7 @@
 namespace game {
 
 void GamePanel::UpdateHealthbar(float currentHealth, float maxHelath) {
-    if (engine::Image* bar = Healthbar.Get()) bar->SetFillAmount(currentHealth / maxHelath);
+    if (engine::Image* bar = Healthbar.Get()) bar->SetFillAmount(FillFraction(currentHealth, maxHelath));
 }
 
 } // namespace game

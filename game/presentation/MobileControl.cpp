@@ -1,40 +1,49 @@
 #include "game/presentation/MobileControl.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <string>
 
 namespace game {
 
 namespace {
-void ShowIf(const engine::Ref<UIElement>& e) {
-    if (UIElement* el = e.Get()) el->Show();
-}
-void HideIf(const engine::Ref<UIElement>& e) {
-    if (UIElement* el = e.Get()) el->Hide();
+// A button the scene left unassigned is skipped, with a line naming it.
+void Switch(const MobileControl& set, const engine::Ref<UIElement>& e, const char* name, bool show) {
+    UIElement* el = e.Get();
+    if (!el) {
+        engine::Log::Warning(std::string("Touch-button set has no ") + name, &set);
+        return;
+    }
+    if (show)
+        el->Show();
+    else
+        el->Hide();
 }
 } // namespace
 
 void MobileControl::Show() {
-    gameObject()->SetActive(true);
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
 }
 
 void MobileControl::Hide() {
-    gameObject()->SetActive(false);
+    if (gameObject()->activeSelf()) gameObject()->SetActive(false);
 }
 
 void MobileControl::ShowPlayerControl() {
-    ShowIf(SprintBtn);
-    ShowIf(JumpBtn);
+    Switch(*this, SprintBtn, "SprintBtn", true);
+    Switch(*this, JumpBtn, "JumpBtn", true);
 }
 
 void MobileControl::HidePlayerControl() {
-    HideIf(SprintBtn);
-    HideIf(JumpBtn);
+    Switch(*this, SprintBtn, "SprintBtn", false);
+    Switch(*this, JumpBtn, "JumpBtn", false);
 }
 
 void MobileControl::HideAllToolButtons() {
-    HideIf(ShovelBtn);
-    HideIf(StoreBtn);
-    HideIf(WithdrawBtn);
+    Switch(*this, ShovelBtn, "ShovelBtn", false);
+    Switch(*this, StoreBtn, "StoreBtn", false);
+    Switch(*this, WithdrawBtn, "WithdrawBtn", false);
 }
 
 } // namespace game

@@ -38,6 +38,8 @@ public:
     // The shovel, store and withdraw buttons (not the revolver or bandage ones).
     void HideAllToolButtons();
 
+    MobileControl() { SetFramePhases(0); }
+
     void Awake() override { instance_.Reset(this); }
 
 private:

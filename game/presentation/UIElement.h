@@ -21,4 +21,10 @@ private:
     engine::Routine HideAfter(float delay);
 };
 
+// The fill of a bar showing `current` out of `maximum`: 0 when there is no maximum, so a bar
+// never draws from a NaN.
+inline float FillFraction(float current, float maximum) {
+    return maximum > 0.0f ? current / maximum : 0.0f;
+}
+
 } // namespace game

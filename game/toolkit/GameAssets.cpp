@@ -20,6 +20,8 @@
 #include "game/world/ItemsProbabilities.h"
 #include "game/world/LotLayout.h"
 #include "game/journey/NightTypesProbabilities.h"
+// Hand tools
+#include "game/combat/ToolData.h"
 #include "game/world/NumberProbabilities.h"
 // Sounds
 #include "game/presentation/SoundGroupData.h"
@@ -60,6 +62,8 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<SoundPreset>("SoundPreset");
     AssetDatabase::RegisterType<SoundGroupData>("SoundGroupData");
     AssetDatabase::RegisterType<StepSoundConfig>("StepSoundConfig");
+    // Hand tools
+    AssetDatabase::RegisterType<ToolData>("ToolData");
 }
 
 } // namespace game

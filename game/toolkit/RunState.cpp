@@ -11,6 +11,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/presentation/SettingsManager.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsSdk.h"
 #include "game/toolkit/CheatingManger.h"
 #include "game/toolkit/GameInputManager.h"
@@ -92,6 +93,7 @@ constexpr RunStatic kRunStatics[] = {
     Reset("game/player/PlayerController.h", "MoveSpeedMultiplierConfig", &ForgetPlayerBonuses),
     Reset("game/player/PlayerHealth.h", "AutoReviveConfig", &ForgetPlayerBonuses),
     Kept("game/player/Player.h", "instance_", kWeakHandle),
+    Kept("game/player/PlayerHands.h", "instance_", kWeakHandle),
     Kept("game/player/PlayerData.h", "instance_", kWeakHandle),
     Kept("game/player/PlayerData.h", "playerTransform_", kWeakHandle),
     Kept("game/player/PlayerData.h", "handObject_", kWeakHandle),
@@ -111,6 +113,7 @@ constexpr RunStatic kRunStatics[] = {
     Reset("game/journey/Locomotive.h", "OnStopControlEvent", &ForgetLocomotiveListeners),
     Kept("game/journey/Locomotive.h", "instance_", kWeakHandle),
     Kept("game/journey/TimeManager.h", "instance_", kWeakHandle),
+    Kept("game/journey/GameController.h", "instance_", kWeakHandle),
     // Economy
     // One set per wallet type (money, bonds): the template's statics.
     Reset("game/economy/AppLifetimeWallet.h", "OnBalanceUpdatedEvent", &ForgetWallets),
@@ -133,6 +136,11 @@ constexpr RunStatic kRunStatics[] = {
     // Services
     Reset("game/services/AnalyticsSdk.h", "sent_", &AnalyticsSdk::ResetForTests),
     Kept("game/services/AnalyticsManager.h", "instance_", kWeakHandle),
+    Reset("game/services/AdsManager.h", "OnRewardedAdCompleted", &AdsManager::ResetForTests),
+    Reset("game/services/AdsManager.h", "OnRewardedAdImpressionEvent", &AdsManager::ResetForTests),
+    Reset("game/services/AdsManager.h", "OnInterstitialAdImpressionEvent", &AdsManager::ResetForTests),
+    Reset("game/services/AdsManager.h", "OnBannerAdImpressionEvent", &AdsManager::ResetForTests),
+    Kept("game/services/AdsManager.h", "instance_", kWeakHandle),
     // Content
     Kept("content/CombatContent.cpp", "boom", "a synthesised clip, made once and the same every run"),
     Kept("content/ScriptCommands.cpp", "entries",

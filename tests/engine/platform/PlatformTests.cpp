@@ -28,6 +28,15 @@ TEST_F(OverlayFontTest, DejaVuSansLoadsWithCyrillic) {
     EXPECT_EQ(Log::Count(LogLevel::Warning), 0u);
 }
 
+TEST_F(OverlayFontTest, ThePunctuationCurrencyAndArrowsTheTextsUseHaveGlyphs) {
+    ImGuiIO& io = ImGui::GetIO();
+    ImFont* font = platform_detail::LoadOverlayFont(io);
+    ASSERT_TRUE(io.Fonts->Build());
+    // "—", "–", "…", "“", "”", "€", "₽", "→": without their own glyphs they draw as "?".
+    for (ImWchar c : {0x2014, 0x2013, 0x2026, 0x201C, 0x201D, 0x20AC, 0x20BD, 0x2192})
+        EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+}
+
 TEST_F(OverlayFontTest, AMissingFontIsLoggedByNameAndTheBuiltInOneIsUsed) {
     ImGuiIO& io = ImGui::GetIO();
     ImFont* font = platform_detail::LoadOverlayFont(io, "/nonexistent/fonts/Missing.ttf");

@@ -1,0 +1,66 @@
+#include "game/presentation/Toolbar.h"
+
+#include "game/combat/ToolData.h"
+#include "game/player/PlayerHands.h"
+#include "game/presentation/MobileControl.h"
+#include "game/presentation/ToolBtn.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace game {
+
+void Toolbar::Awake() {
+    for (const engine::Ref<ToolBtn>& button : Buttons)
+        if (ToolBtn* b = button.Get()) b->toolbar = this;
+}
+
+void Toolbar::HandleTapButton(ToolBtn* toolBtn) {
+    if (!toolBtn) return;
+    if (MobileControl* buttons = MobileControl::Instane())
+        buttons->HideAllToolButtons();
+    else
+        engine::Log::Warning("Tool bar tapped with no touch-button set in the scene", this);
+
+    if (toolBtn->IsSelected()) {
+        toolBtn->Deselect();
+        return;
+    }
+    // A listener may add buttons; walk the list as it was.
+    const std::vector<engine::Ref<ToolBtn>> listed = Buttons;
+    for (const engine::Ref<ToolBtn>& button : listed)
+        if (ToolBtn* b = button.Get()) b->Deselect();
+    toolBtn->Select();
+}
+
+void Toolbar::AddTool(ToolData* tooldData) {
+    if (!tooldData) return;
+    for (const engine::Ref<ToolBtn>& button : Buttons) {
+        ToolBtn* b = button.Get();
+        if (!b || b->Data != tooldData) continue;
+        if (tooldData->IsStackable) {
+            b->AddItem();
+        } else {
+            engine::Log::Info("Tool '" + tooldData->ToolID + "' already has a button and does not stack",
+                              this);
+        }
+        return;
+    }
+    for (const ToolBtnTemplate& candidate : btnPrefabs) {
+        engine::Log::Info(candidate.prefab.name);
+        if (candidate.Data != tooldData) continue;
+        ToolBtn* copy = engine::Templates::Instantiate<ToolBtn>(candidate.prefab.name, transform());
+        if (!copy) return;
+        Buttons.emplace_back(copy);
+        copy->toolbar = this;
+        if (PlayerHands* hands = PlayerHands::Instance()) hands->SubsribeToToolButton(copy);
+        engine::Log::Info("Spawn btn");
+        return;
+    }
+}
+
+void Toolbar::ShowToolButton(int index) {
+    if (index < 0 || index >= static_cast<int>(Buttons.size())) return;
+    if (ToolBtn* b = Buttons[static_cast<std::size_t>(index)].Get()) b->Show();
+}
+
+} // namespace game
