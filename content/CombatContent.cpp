@@ -1,8 +1,22 @@
 #include "content/CombatContent.h"
 
 #include "content/Build.h"
-
 #include "content/LevelContent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Color.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/combat/DamageDummy.h"
 #include "game/combat/DisableOnEnemyDeath.h"
 #include "game/combat/DynamiteObject.h"
@@ -23,21 +37,6 @@
 #include "game/player/ArmorType.h"
 #include "game/player/PlayerArmorInventory.h"
 #include "game/player/PlayerHealth.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/MathUtil.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Templates.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Color.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
 
 namespace content {
 namespace {
@@ -126,20 +125,20 @@ GameObject* Skeleton(GameObject& parent, const BodyLook& look, const Hitboxes* h
     const Hitboxes h = hitboxes ? *hitboxes : Hitboxes{};
     const glm::vec3 up{0, 1, 0}, down{0, -1, 0};
     const int l = look.layer;
-    GameObject* hips = Bone(parent, "Hips", {0, 0.95f, 0}, {}, {0.34f, 0.22f, 0.22f}, {}, 8.0f, look.trousers, nullptr,
-                            up, hitboxes, h.torso, l);
+    GameObject* hips = Bone(parent, "Hips", {0, 0.95f, 0}, {}, {0.34f, 0.22f, 0.22f}, {}, 8.0f, look.trousers,
+                            nullptr, up, hitboxes, h.torso, l);
     auto* hipsBody = hips->GetComponent<engine::Rigidbody>();
     GameObject* chest = Bone(*hips, "Chest", {0, 0.36f, 0}, {}, {0.42f, 0.48f, 0.26f}, {}, 10.0f, look.shirt,
                              hipsBody, up, hitboxes, h.torso, l);
     chest->GetComponent<engine::ConeTwistJoint>()->anchor = {0, -0.24f, 0};
     auto* chestBody = chest->GetComponent<engine::Rigidbody>();
-    GameObject* head = Bone(*chest, "Head", {0, 0.4f, 0}, {}, glm::vec3(0.28f), {}, 4.0f, look.skin, chestBody, up,
-                            hitboxes, h.head, l);
+    GameObject* head = Bone(*chest, "Head", {0, 0.4f, 0}, {}, glm::vec3(0.28f), {}, 4.0f, look.skin,
+                            chestBody, up, hitboxes, h.head, l);
     head->GetComponent<engine::ConeTwistJoint>()->anchor = {0, -0.16f, 0};
     const glm::vec3 armEuler = look.armsForward ? glm::vec3(-80.0f, 0.0f, 0.0f) : glm::vec3(0.0f);
     for (float side : {-1.0f, 1.0f}) {
-        Bone(*chest, side < 0 ? "Left Arm" : "Right Arm", {0.28f * side, 0.2f, 0}, armEuler, {0.11f, 0.6f, 0.11f},
-             {0, -0.3f, 0}, 2.5f, look.skin, chestBody, down, hitboxes, h.arm, l);
+        Bone(*chest, side < 0 ? "Left Arm" : "Right Arm", {0.28f * side, 0.2f, 0}, armEuler,
+             {0.11f, 0.6f, 0.11f}, {0, -0.3f, 0}, 2.5f, look.skin, chestBody, down, hitboxes, h.arm, l);
         Bone(*hips, side < 0 ? "Left Leg" : "Right Leg", {0.1f * side, -0.1f, 0}, {}, {0.14f, 0.85f, 0.14f},
              {0, -0.42f, 0}, 6.0f, look.trousers, hipsBody, down, hitboxes, h.leg, l);
     }
@@ -178,12 +177,14 @@ void BuildZombie(GameObject& root) {
 
     Hitboxes hitboxes;
     hitboxes.owner = health;
-    GameObject* hips = Skeleton(root, {kZombieSkin, kZombieShirt, kZombieTrousers, true, root.layer()}, &hitboxes);
+    GameObject* hips =
+        Skeleton(root, {kZombieSkin, kZombieShirt, kZombieTrousers, true, root.layer()}, &hitboxes);
     // Glowing eyes that go out when it dies.
     GameObject* head = hips->transform()->Find("Chest")->Find("Head")->gameObject();
     GameObject* eyes = GameObject::Create("Eyes", head->transform());
     for (float side : {-1.0f, 1.0f})
-        Part(*eyes, "Eye", PrimitiveType::Sphere, {0.05f * side, 0.03f, 0.13f}, glm::vec3(0.04f), kSpark, false);
+        Part(*eyes, "Eye", PrimitiveType::Sphere, {0.05f * side, 0.03f, 0.13f}, glm::vec3(0.04f), kSpark,
+             false);
 
     // The bar above the head: a small world-space canvas, hidden until the first hit.
     GameObject* barObject = GameObject::Create("Health Bar", root.transform());
@@ -231,11 +232,14 @@ void BuildDynamite(GameObject& root) {
     auto* pickUp = root.AddComponent<game::Interactive>();
     pickUp->interactionType = game::InteractionType::SingleClick;
     // A red stick lying along its length, its fuse out of one end; cylinders are 2 m tall at scale 1.
-    GameObject* stick = Part(root, "Stick", PrimitiveType::Cylinder, {}, {0.07f, 0.15f, 0.07f}, kDynamiteRed, false);
+    GameObject* stick =
+        Part(root, "Stick", PrimitiveType::Cylinder, {}, {0.07f, 0.15f, 0.07f}, kDynamiteRed, false);
     stick->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    GameObject* fuse = Part(root, "Fuse", PrimitiveType::Cylinder, {0, 0, 0.19f}, {0.012f, 0.04f, 0.012f}, kFuse, false);
+    GameObject* fuse =
+        Part(root, "Fuse", PrimitiveType::Cylinder, {0, 0, 0.19f}, {0.012f, 0.04f, 0.012f}, kFuse, false);
     fuse->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    GameObject* spark = Part(root, "Spark", PrimitiveType::Sphere, {0, 0, 0.235f}, glm::vec3(0.04f), kSpark, false);
+    GameObject* spark =
+        Part(root, "Spark", PrimitiveType::Sphere, {0, 0, 0.235f}, glm::vec3(0.04f), kSpark, false);
 
     auto* dynamite = root.AddComponent<game::DynamiteObject>();
     dynamite->pickUpInteractive = pickUp;
@@ -277,7 +281,8 @@ void BuildCampfire(GameObject& root) {
     root.name = "Campfire";
     root.SetLayer(Layer("Ignore Raycast"));
     for (int i = 0; i < 4; ++i) {
-        GameObject* log = Part(root, "Log", PrimitiveType::Cylinder, {0, 0.06f, 0}, {0.1f, 0.35f, 0.1f}, kLog, false);
+        GameObject* log =
+            Part(root, "Log", PrimitiveType::Cylinder, {0, 0.06f, 0}, {0.1f, 0.35f, 0.1f}, kLog, false);
         log->transform()->SetLocalEulerAngles({90.0f, 45.0f * static_cast<float>(i), 0.0f});
     }
     Part(root, "Flame", PrimitiveType::Sphere, {0, 0.25f, 0}, {0.35f, 0.45f, 0.35f}, kFlame, false);
@@ -321,26 +326,22 @@ void PlaceDynamite(glm::vec3 position, float yaw) {
     item->configOnAwake = kind;
 }
 
-// The worn armour against the maximum, under the wallet texts at the top left.
+// The worn armour against the maximum, at the top left under the health bar and the tool bar.
 void BuildArmorBar() {
     GameObject* canvas = GameObject::Create("Armour Canvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
     canvas->AddComponent<engine::CanvasScaler>();
-    auto child = [](GameObject& parent, const char* name, glm::vec2 position, glm::vec2 size) {
-        GameObject* go = GameObject::Create(name, parent.transform());
-        auto* rect = engine::RectTransform::Of(go);
-        rect->SetAnchors({0, 1}, {0, 1});
-        rect->SetPivot({0, 1});
-        rect->SetAnchoredPosition(position);
-        rect->SetSizeDelta(size);
-        return go;
-    };
-    auto* label = child(*canvas, "Armour Label", {40, -30}, {200, 40})->AddComponent<engine::Text>();
+    const glm::vec2 topLeft{0.0f, 1.0f};
+    auto* label = UiChild(*canvas, "Armour Label", topLeft, {40.0f, -200.0f}, {200.0f, 36.0f})
+                      ->AddComponent<engine::Text>();
     label->text = "ARMOUR";
-    label->fontSize = 28.0f;
+    label->fontSize = 24.0f;
     label->wordWrap = false;
-    child(*canvas, "Armour Back", {40, -72}, {260, 20})->AddComponent<engine::Image>()->color = {0.1f, 0.1f, 0.12f, 0.7f};
-    auto* fill = child(*canvas, "Armour Fill", {40, -72}, {260, 20})->AddComponent<engine::Image>();
+    UiChild(*canvas, "Armour Back", topLeft, {40.0f, -236.0f}, {260.0f, 16.0f})
+        ->AddComponent<engine::Image>()
+        ->color = {0.1f, 0.1f, 0.12f, 0.7f};
+    auto* fill = UiChild(*canvas, "Armour Fill", topLeft, {40.0f, -236.0f}, {260.0f, 16.0f})
+                     ->AddComponent<engine::Image>();
     fill->color = {0.55f, 0.7f, 0.9f, 0.95f};
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -359,8 +360,10 @@ void RegisterCombatTemplates() {
     // The stick's slot icon is drawn with the other kinds' icons (InventoryContent).
 }
 
-void AddPlayerCombat(GameObject& root, GameObject& model, game::PlayerHealth* health, engine::Animator* animator) {
-    GameObject* hips = Skeleton(model, {kPlayerSkin, kPlayerShirt, kPlayerTrousers, false, model.layer()}, nullptr);
+void AddPlayerCombat(GameObject& root, GameObject& model, game::PlayerHealth* health,
+                     engine::Animator* animator) {
+    GameObject* hips =
+        Skeleton(model, {kPlayerSkin, kPlayerShirt, kPlayerTrousers, false, model.layer()}, nullptr);
     // On the root, beside the capsule that the bones must ignore when they fall.
     auto* ragdoll = Ragdoll(root, *hips, false, animator);
     auto* limp = root.AddComponent<game::PlayerRagdoll>();
