@@ -1,5 +1,6 @@
 #include "tests/support/SceneFixture.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/AssetJson.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
@@ -176,7 +177,7 @@ TEST_F(AudioTest, MixerAssetBuildsGroupsUnderTheMasterAndGainsMultiply) {
         "Test/Holder", R"({ "type": "GroupHolder", "Group": "Audio/TestMixer:SFX" })"));
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->group, sfx);
-    EXPECT_EQ(AssetDatabase::Save(*holder)["Group"], "Audio/TestMixer:SFX");
+    EXPECT_EQ(SaveAsset(*holder)["Group"], "Audio/TestMixer:SFX");
     EXPECT_EQ(AssetDatabase::LoadFromText("Test/Holder2",
                                           R"({ "type": "GroupHolder", "Group": "Audio/TestMixer:Voice" })"),
               nullptr);
