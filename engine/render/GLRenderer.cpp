@@ -280,8 +280,8 @@ struct FrameLook {
 
 class GLRenderer : public EngineModule {
 public:
-    bool Init();
-    void Shutdown();
+    bool Start();
+    void Stop();
     void OnFrameEnd() override { Draw(); }
     void Draw();
 
@@ -310,7 +310,7 @@ private:
     DrawList list_;
 };
 
-bool GLRenderer::Init() {
+bool GLRenderer::Start() {
     meshProgram_ = Link(kMeshVs, WithCommon(kMeshFs), "mesh");
     skyProgram_ = Link(kSkyVs, WithCommon(kSkyFs), "sky");
     outlineProgram_ = Link(kOutlineVs, kFlatFs, "outline");
@@ -401,7 +401,7 @@ bool GLRenderer::Init() {
     return true;
 }
 
-void GLRenderer::Shutdown() {
+void GLRenderer::Stop() {
     for (auto& g : meshes_) {
         glDeleteVertexArrays(1, &g.vao);
         glDeleteVertexArrays(1, &g.outlineVao);
@@ -694,8 +694,8 @@ std::function<void()> g_overlay;
 bool RenderSystem::Start() {
     if (g_renderer) return true;
     auto* r = new GLRenderer();
-    if (!r->Init()) {
-        r->Shutdown();
+    if (!r->Start()) {
+        r->Stop();
         delete r;
         return false;
     }
@@ -708,7 +708,7 @@ bool RenderSystem::Start() {
 void RenderSystem::Stop() {
     if (!g_renderer) return;
     FrameLoop::RemoveModule(g_renderer);
-    g_renderer->Shutdown();
+    g_renderer->Stop();
     delete g_renderer;
     g_renderer = nullptr;
 }
