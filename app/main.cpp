@@ -49,12 +49,12 @@ int main(int argc, char** argv) {
     }
     bool windowed = false;
     if (!options->headless) {
-        windowed = engine::Window::Open();
+        windowed = engine::Window::Start();
         if (!windowed) {
             engine::Log::Info("No window could be opened: running headless");
             options->headless = true;
         } else {
-            engine::Audio::InitDevice(); // silent null device when there is no sound card
+            engine::Audio::Start(engine::AudioOutput::SoundCard); // the null device when there is no card
         }
     }
     if (windowed && !options->script.empty())
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     engine::Application::RaiseQuit();
     engine::FrameLoop::Reset();
     game::ResetRunState(); // no static listener outlives the scenes that added it
-    engine::Audio::ShutdownDevice();
-    engine::Window::Close();
+    engine::Audio::Stop();
+    engine::Window::Stop();
     engine::PlayerPrefs::Close();
     std::printf("%s\n", app::FormatSummary(summary).c_str());
     return screenshotOk ? 0 : 1;

@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     }
     // No vsync or frame cap: measure the frame, not the display.
     QualitySettings::SetLevels({{"Bench", 0, 0, 1.0f, 1.0f, true}}, 0);
-    if (!Window::Open({"bench_render", 1280, 720, false, false})) {
+    if (!Window::Start({"bench_render", 1280, 720, false, false})) {
         std::puts("bench_render: no window could be opened: skipped");
         return 0;
     }
@@ -194,6 +194,6 @@ int main(int argc, char** argv) {
     }
     Overlay::Clear();
     FrameLoop::Reset();
-    Window::Close();
+    Window::Stop();
     return 0;
 }

@@ -93,17 +93,13 @@ float& MasterVolume() {
 
 using audio_detail::Sys;
 
-void Audio::EnsureRegistered() {
+bool Audio::Start(AudioOutput output) {
     auto& s = Sys();
-    if (s.registered) return;
-    s.registered = true;
-    FrameLoop::AddModule(&s);
-}
-
-bool Audio::InitDevice() {
-    auto& s = Sys();
-    EnsureRegistered();
-    if (s.device) return true;
+    if (!s.registered) {
+        s.registered = true;
+        FrameLoop::AddModule(&s);
+    }
+    if (output == AudioOutput::NullDevice || s.device) return true;
     int rate = 0;
     std::string error;
     if (!audio_detail::OpenSdlDevice(&s.list, rate, error)) {
@@ -115,12 +111,17 @@ bool Audio::InitDevice() {
     return true;
 }
 
-void Audio::ShutdownDevice() {
+void Audio::Stop() {
     auto& s = Sys();
-    if (!s.device) return;
-    audio_detail::CloseSdlDevice();
-    s.device = false;
-    s.deviceRate = audio_detail::kNullDeviceRate;
+    if (s.device) {
+        audio_detail::CloseSdlDevice();
+        s.device = false;
+        s.deviceRate = audio_detail::kNullDeviceRate;
+    }
+    if (s.registered) {
+        s.registered = false;
+        FrameLoop::RemoveModule(&s);
+    }
 }
 
 bool Audio::hasDevice() {

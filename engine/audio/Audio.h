@@ -8,14 +8,19 @@ namespace engine {
 // down delayed starts in scaled time and hands the voices to a back end.
 //
 // Back ends: the null device (the default; headless runs and tests) moves play positions on by
-// each frame's unscaled time and makes no sound; the SDL device, opened by the windowed runner
-// with InitDevice, mixes on SDL's audio thread. Game code cannot tell them apart.
+// each frame's unscaled time and makes no sound; the SDL device, asked for by the windowed runner
+// with Start(AudioOutput::SoundCard), mixes on SDL's audio thread. Game code cannot tell them apart.
+enum class AudioOutput { NullDevice, SoundCard };
+
 class Audio {
 public:
-    // Opens the sound card through SDL. False (with a log line) when there is none; the null
-    // device then stays in use. Call from the main thread, once a window is up.
-    static bool InitDevice();
-    static void ShutdownDevice();
+    // Starts the module: it joins the frame (every source starts it on first use; safe to call
+    // again, keeping the output it has). With SoundCard it also opens the sound card through
+    // SDL: false (with a log line) when there is none, and the null device stays in use. Ask
+    // for the card from the main thread, once a window is up.
+    static bool Start(AudioOutput output = AudioOutput::NullDevice);
+    // Closes the sound card, if open, and leaves the frame.
+    static void Stop();
     static bool hasDevice();
 
     // Output sample rate of the current back end (the null device reports 48000).
@@ -27,9 +32,6 @@ public:
     // Mixes `frames` stereo frames of what is playing into `out` (2 × frames floats), moving
     // play positions on, exactly as the SDL callback does. Only without a device (tests).
     static void MixForTests(float* out, int frames, int sampleRate = 48000);
-
-    // Makes sure the module is part of the frame (sources call it; safe to call again).
-    static void EnsureRegistered();
 };
 
 } // namespace engine

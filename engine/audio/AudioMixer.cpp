@@ -141,13 +141,13 @@ void AudioMixer::BuildFromRecords() {
         ExposeVolume(p.Name, FindGroup(p.Group), p.Value);
 }
 
-bool AssetValueFromJson(const AssetJson& j, AudioMixerGroup*& group) {
-    if (j.is_null()) {
+bool ReadAssetValue(const AssetNode& node, AudioMixerGroup*& group) {
+    if (node.IsNull()) {
         group = nullptr;
         return true;
     }
-    if (!j.is_string()) return false;
-    const std::string text = j.get<std::string>();
+    if (!node.IsString()) return false;
+    const std::string text = node.AsString();
     const auto colon = text.rfind(':');
     if (colon == std::string::npos) return false;
     auto* mixer = AssetDatabase::Load<AudioMixer>(text.substr(0, colon));
@@ -156,9 +156,9 @@ bool AssetValueFromJson(const AssetJson& j, AudioMixerGroup*& group) {
     return group != nullptr;
 }
 
-AssetJson AssetValueToJson(AudioMixerGroup* const& group) {
-    if (!group || !group->audioMixer()) return nullptr;
-    return group->audioMixer()->assetPath() + ":" + group->name;
+void WriteAssetValue(const AssetNode& node, AudioMixerGroup* const& group) {
+    if (!group || !group->audioMixer()) node.SetNull();
+    else node.SetString(group->audioMixer()->assetPath() + ":" + group->name);
 }
 
 } // namespace engine

@@ -106,7 +106,7 @@ private:
 };
 
 // Data-asset fields holding a group: "<mixer path>:<group name>", or null.
-bool AssetValueFromJson(const AssetJson& j, AudioMixerGroup*& group);
-AssetJson AssetValueToJson(AudioMixerGroup* const& group);
+bool ReadAssetValue(const AssetNode& node, AudioMixerGroup*& group);
+void WriteAssetValue(const AssetNode& node, AudioMixerGroup* const& group);
 
 } // namespace engine

@@ -65,7 +65,7 @@ void AudioSource::PlayDelayed(float delaySeconds) {
         Log::Warning("Can not play a disabled audio source", this);
         return;
     }
-    Audio::EnsureRegistered();
+    Audio::Start();
     std::lock_guard lock(Voices().mutex);
     Remove(main_);
     main_.reset();
@@ -88,7 +88,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShotClip, float volumeScale) {
         return;
     }
     if (oneShotClip->empty()) return;
-    Audio::EnsureRegistered();
+    Audio::Start();
     std::lock_guard lock(Voices().mutex);
     oneShots_.push_back({NewVoice(oneShotClip), std::max(0.0f, volumeScale)});
     UpdateVoices();
@@ -137,7 +137,7 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::OnEnable() {
-    Audio::EnsureRegistered();
+    Audio::Start();
     if (playOnAwake && clip) Play();
 }
 

@@ -113,7 +113,7 @@ Brain& B() {
 
 } // namespace
 
-void CameraBrain::EnsureRegistered() {
+void CameraBrain::Start() {
     auto& b = B();
     if (b.registered) return;
     b.registered = true;

@@ -27,7 +27,8 @@ public:
     // Raised when another camera becomes live: (incoming, outgoing); either may be none.
     static Event<VirtualCamera*, VirtualCamera*>& cameraActivated();
 
-    static void EnsureRegistered();
+    // Starts the module: it joins the frame. Safe to call again; the first virtual camera starts it.
+    static void Start();
 };
 
 } // namespace engine

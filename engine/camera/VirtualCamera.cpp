@@ -26,7 +26,7 @@ const std::vector<VirtualCamera*>& camera_detail::AllVirtualCameras() {
 
 VirtualCamera::VirtualCamera() : stamp_(NextStamp()) {
     Registry().push_back(this);
-    CameraBrain::EnsureRegistered();
+    CameraBrain::Start();
 }
 
 VirtualCamera::~VirtualCamera() {

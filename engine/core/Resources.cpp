@@ -1,5 +1,7 @@
 #include "engine/core/Resources.h"
 
+#include "engine/core/AssetJson.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -30,6 +32,60 @@ std::string Normalize(std::string_view path) {
 }
 
 } // namespace
+
+// ---- JSON values behind the field lists ----
+
+struct AssetNodeAccess {
+    static AssetNode Of(AssetJson& value) { return AssetNode(&value); }
+    static AssetJson& Value(const AssetNode& node) { return *static_cast<AssetJson*>(node.value_); }
+};
+
+namespace {
+AssetJson& J(const AssetNode& node) { return AssetNodeAccess::Value(node); }
+} // namespace
+
+bool AssetNode::IsNull() const { return J(*this).is_null(); }
+bool AssetNode::IsBool() const { return J(*this).is_boolean(); }
+bool AssetNode::IsInteger() const { return J(*this).is_number_integer(); }
+bool AssetNode::IsFloat() const { return J(*this).is_number_float(); }
+bool AssetNode::IsNumber() const { return J(*this).is_number(); }
+bool AssetNode::IsString() const { return J(*this).is_string(); }
+bool AssetNode::IsArray() const { return J(*this).is_array(); }
+bool AssetNode::IsObject() const { return J(*this).is_object(); }
+
+bool AssetNode::AsBool() const { return J(*this).get<bool>(); }
+long long AssetNode::AsInteger() const { return J(*this).get<long long>(); }
+float AssetNode::AsFloat() const { return J(*this).get<float>(); }
+double AssetNode::AsDouble() const { return J(*this).get<double>(); }
+std::string AssetNode::AsString() const { return J(*this).get<std::string>(); }
+
+std::size_t AssetNode::Size() const { return J(*this).size(); }
+AssetNode AssetNode::Element(std::size_t index) const { return AssetNodeAccess::Of(J(*this)[index]); }
+bool AssetNode::Has(std::string_view name) const { return J(*this).is_object() && J(*this).contains(name); }
+AssetNode AssetNode::Member(std::string_view name) const { return AssetNodeAccess::Of(J(*this)[std::string(name)]); }
+
+void AssetNode::SetNull() const { J(*this) = nullptr; }
+void AssetNode::SetBool(bool value) const { J(*this) = value; }
+void AssetNode::SetInteger(long long value) const { J(*this) = value; }
+void AssetNode::SetUnsigned(unsigned long long value) const { J(*this) = value; }
+void AssetNode::SetDouble(double value) const { J(*this) = value; }
+void AssetNode::SetString(std::string_view value) const { J(*this) = std::string(value); }
+void AssetNode::MakeArray() const { J(*this) = AssetJson::array(); }
+AssetNode AssetNode::Append() const {
+    auto& j = J(*this);
+    j.push_back(nullptr);
+    return AssetNodeAccess::Of(j.back());
+}
+void AssetNode::MakeObject() const { J(*this) = AssetJson::object(); }
+
+struct AssetDocument::Value {
+    AssetJson json = AssetJson::object();
+};
+AssetDocument::AssetDocument() : value_(std::make_unique<Value>()) {}
+AssetDocument::~AssetDocument() = default;
+AssetNode AssetDocument::root() { return AssetNodeAccess::Of(value_->json); }
+
+// ---- the database ----
 
 void AssetFields::Error(std::string_view field, std::string_view message) {
     errors_->push_back("Asset '" + file_ + "': field '" + std::string(field) + "': " + std::string(message));
@@ -81,7 +137,7 @@ DataAsset* ParseAsset(std::string path, std::string_view text) {
     s.cache[path] = std::move(asset);
 
     std::vector<std::string> errors;
-    AssetFields reader(j, true, file, "", &errors);
+    AssetFields reader(AssetNodeAccess::Of(j), true, file, "", &errors);
     raw->Fields(reader);
     if (errors.empty()) raw->Validate(reader);
     if (!errors.empty()) {
@@ -126,11 +182,11 @@ DataAsset* AssetDatabase::LoadFromText(std::string path, std::string_view json) 
     return ParseAsset(path, json);
 }
 
-AssetJson AssetDatabase::Save(DataAsset& asset) {
+AssetJson SaveAsset(DataAsset& asset) {
     AssetJson j = AssetJson::object();
     j["type"] = asset.typeName();
     std::vector<std::string> errors;
-    AssetFields writer(j, false, asset.assetPath() + ".json", "", &errors);
+    AssetFields writer(AssetNodeAccess::Of(j), false, asset.assetPath() + ".json", "", &errors);
     asset.Fields(writer);
     return j;
 }

@@ -5,10 +5,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 
+#include <concepts>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,7 +17,6 @@
 
 namespace engine {
 
-using AssetJson = nlohmann::ordered_json;
 class AssetFields;
 class DataAsset;
 DataAsset* ParseAsset(std::string path, std::string_view text);
@@ -44,18 +44,78 @@ private:
     std::string typeName_;
 };
 
+// One JSON value of an asset, as a field list reads and writes it. A view: the document it lies
+// in owns the value (a file being loaded, a save, an AssetDocument), and the JSON library itself
+// stays in Resources.cpp. Writing replaces the value; Member and Append make the slot they name.
+class AssetNode {
+public:
+    bool IsNull() const;
+    bool IsBool() const;
+    bool IsInteger() const; // an integer literal (3), not 3.0
+    bool IsFloat() const;   // a number with a fraction or exponent (3.0, 0.5)
+    bool IsNumber() const;  // either
+    bool IsString() const;
+    bool IsArray() const;
+    bool IsObject() const;
+
+    bool AsBool() const;
+    long long AsInteger() const;
+    float AsFloat() const;
+    double AsDouble() const;
+    std::string AsString() const;
+
+    // Elements of an array; members of an object (Has is false on anything else).
+    std::size_t Size() const;
+    AssetNode Element(std::size_t index) const;
+    bool Has(std::string_view name) const;
+    AssetNode Member(std::string_view name) const;
+
+    void SetNull() const;
+    void SetBool(bool value) const;
+    void SetInteger(long long value) const;
+    void SetUnsigned(unsigned long long value) const;
+    void SetDouble(double value) const;
+    void SetString(std::string_view value) const;
+    void MakeArray() const;
+    AssetNode Append() const;
+    void MakeObject() const;
+
+private:
+    friend struct AssetNodeAccess; // Resources.cpp makes views onto its JSON values
+    explicit AssetNode(void* value) : value_(value) {}
+    void* value_;
+};
+
+// A JSON object of our own for a field list to write into and read back (copies of records).
+class AssetDocument {
+public:
+    AssetDocument();
+    ~AssetDocument();
+    AssetDocument(const AssetDocument&) = delete;
+    AssetDocument& operator=(const AssetDocument&) = delete;
+    AssetNode root();
+
+private:
+    struct Value;
+    std::unique_ptr<Value> value_;
+};
+
 // Reads or writes the fields of an asset (or of a nested record) against a JSON object.
 // A missing field keeps its default; a field of the wrong shape is an error naming the file
 // and the field, and the asset then loads nothing.
+//
+// A type of the engine's own beyond the ones below reads and writes itself through two
+// functions found next to it: bool ReadAssetValue(const AssetNode&, T&) (false: not a valid
+// value) and void WriteAssetValue(const AssetNode&, const T&).
 class AssetFields {
 public:
-    AssetFields(AssetJson& node, bool reading, std::string file, std::string prefix, std::vector<std::string>* errors)
+    AssetFields(AssetNode node, bool reading, std::string file, std::string prefix, std::vector<std::string>* errors)
         : node_(node), reading_(reading), file_(std::move(file)), prefix_(std::move(prefix)), errors_(errors) {}
 
     bool reading() const { return reading_; }
     bool writing() const { return !reading_; }
     const std::string& file() const { return file_; }
-    bool Has(std::string_view name) const { return node_.is_object() && node_.contains(name); }
+    bool Has(std::string_view name) const { return node_.Has(name); }
 
     template <class T> void Field(std::string_view name, T& value);
 
@@ -63,10 +123,10 @@ public:
     bool ok() const { return errors_->empty(); }
 
 private:
-    template <class T> bool Read(const AssetJson& j, T& value, const std::string& path);
-    template <class T> AssetJson Write(const T& value);
+    template <class T> bool Read(const AssetNode& j, T& value, const std::string& path);
+    template <class T> void Write(const AssetNode& out, const T& value);
 
-    AssetJson& node_;
+    AssetNode node_;
     bool reading_;
     std::string file_;
     std::string prefix_;
@@ -100,8 +160,8 @@ public:
         return raw;
     }
     // Reads an asset from text (tests, tools). `path` names it in log lines and the cache.
+    // (engine/core/AssetJson.h writes one back as JSON.)
     static DataAsset* LoadFromText(std::string path, std::string_view json);
-    static AssetJson Save(DataAsset& asset);
     static std::vector<std::string> ListFolder(std::string_view folder);
 
     // Forgets every loaded asset (tests only: live pointers to them dangle).
@@ -129,62 +189,63 @@ concept HasFields = requires(T& t, AssetFields& f) { t.Fields(f); };
 template <class T>
 concept AssetPointer = std::is_pointer_v<T> && std::is_base_of_v<DataAsset, std::remove_pointer_t<T>>;
 template <class T>
-concept CustomAssetValue = requires(const AssetJson& j, T& v) {
-    { AssetValueFromJson(j, v) } -> std::same_as<bool>;
-    { AssetValueToJson(v) } -> std::same_as<AssetJson>;
+concept CustomAssetValue = requires(const AssetNode& node, T& v, const T& cv) {
+    { ReadAssetValue(node, v) } -> std::same_as<bool>;
+    WriteAssetValue(node, cv);
 };
 } // namespace detail
 
 template <class T> void AssetFields::Field(std::string_view name, T& value) {
     std::string path = prefix_.empty() ? std::string(name) : prefix_ + "." + std::string(name);
     if (reading_) {
-        if (!node_.is_object() || !node_.contains(name)) return;
+        if (!node_.Has(name)) return;
         T tmp = value;
-        if (Read(node_[std::string(name)], tmp, path)) value = std::move(tmp);
+        if (Read(node_.Member(name), tmp, path)) value = std::move(tmp);
     } else {
-        node_[std::string(name)] = Write(value);
+        Write(node_.Member(name), value);
     }
 }
 
-template <class T> bool AssetFields::Read(const AssetJson& j, T& v, const std::string& path) {
+template <class T> bool AssetFields::Read(const AssetNode& j, T& v, const std::string& path) {
     auto fail = [&](const char* expected) {
         Error(path, std::string("expected ") + expected);
         return false;
     };
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) return fail("true or false");
-        v = j.get<bool>();
+        if (!j.IsBool()) return fail("true or false");
+        v = j.AsBool();
     } else if constexpr (std::is_enum_v<T>) {
-        if (!j.is_number_integer()) return fail("an integer (enum value)");
-        v = static_cast<T>(j.get<long long>());
+        if (!j.IsInteger()) return fail("an integer (enum value)");
+        v = static_cast<T>(j.AsInteger());
     } else if constexpr (std::is_integral_v<T>) {
-        if (j.is_number_integer()) {
-            v = static_cast<T>(j.get<long long>());
-        } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-            v = static_cast<T>(j.get<double>());
+        if (j.IsInteger()) {
+            v = static_cast<T>(j.AsInteger());
+        } else if (j.IsFloat() && j.AsDouble() == static_cast<double>(static_cast<long long>(j.AsDouble()))) {
+            v = static_cast<T>(j.AsDouble());
         } else {
             return fail("an integer");
         }
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) return fail("a number");
-        v = static_cast<T>(j.get<double>());
+        if (!j.IsNumber()) return fail("a number");
+        v = static_cast<T>(j.AsDouble());
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) return fail("a text");
-        v = j.get<std::string>();
+        if (!j.IsString()) return fail("a text");
+        v = j.AsString();
     } else if constexpr (std::is_same_v<T, TemplateRef>) {
-        if (j.is_null()) {
+        if (j.IsNull()) {
             v.name.clear();
             return true;
         }
-        if (!j.is_string()) return fail("a template name");
-        v.name = j.get<std::string>();
+        if (!j.IsString()) return fail("a template name");
+        v.name = j.AsString();
     } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
                          std::is_same_v<T, glm::vec4>) {
         constexpr int n = T::length();
-        if (!j.is_array() || static_cast<int>(j.size()) != n) return fail("an array of numbers");
+        if (!j.IsArray() || static_cast<int>(j.Size()) != n) return fail("an array of numbers");
         for (int i = 0; i < n; ++i) {
-            if (!j[static_cast<std::size_t>(i)].is_number()) return fail("an array of numbers");
-            v[i] = j[static_cast<std::size_t>(i)].template get<float>();
+            const AssetNode e = j.Element(static_cast<std::size_t>(i));
+            if (!e.IsNumber()) return fail("an array of numbers");
+            v[i] = e.AsFloat();
         }
     } else if constexpr (std::is_same_v<T, glm::quat>) {
         // Euler degrees [x, y, z].
@@ -193,86 +254,96 @@ template <class T> bool AssetFields::Read(const AssetJson& j, T& v, const std::s
         v = Quat::Euler(e);
     } else if constexpr (std::is_same_v<T, AnimationCurve>) {
         // [[time, value, inTangent, outTangent], ...]
-        if (!j.is_array()) return fail("an array of keys");
+        if (!j.IsArray()) return fail("an array of keys");
         std::vector<Keyframe> keys;
-        for (auto& k : j) {
-            if (!k.is_array() || k.size() < 2 || k.size() > 4) return fail("keys of [time, value, in, out]");
+        for (std::size_t n = 0; n < j.Size(); ++n) {
+            const AssetNode k = j.Element(n);
+            if (!k.IsArray() || k.Size() < 2 || k.Size() > 4) return fail("keys of [time, value, in, out]");
             Keyframe key;
             float* slots[4] = {&key.time, &key.value, &key.inTangent, &key.outTangent};
-            for (std::size_t i = 0; i < k.size(); ++i) {
-                if (!k[i].is_number()) return fail("keys of numbers");
-                *slots[i] = k[i].template get<float>();
+            for (std::size_t i = 0; i < k.Size(); ++i) {
+                if (!k.Element(i).IsNumber()) return fail("keys of numbers");
+                *slots[i] = k.Element(i).AsFloat();
             }
             keys.push_back(key);
         }
         v.SetKeys(std::move(keys));
     } else if constexpr (detail::AssetPointer<T>) {
-        if (j.is_null()) {
+        if (j.IsNull()) {
             v = nullptr;
             return true;
         }
-        if (!j.is_string()) return fail("an asset path");
-        auto* loaded = AssetDatabase::Load<std::remove_pointer_t<T>>(j.get<std::string>());
+        if (!j.IsString()) return fail("an asset path");
+        auto* loaded = AssetDatabase::Load<std::remove_pointer_t<T>>(j.AsString());
         if (!loaded) {
-            Error(path, "asset '" + j.get<std::string>() + "' could not be loaded");
+            Error(path, "asset '" + j.AsString() + "' could not be loaded");
             return false;
         }
         v = loaded;
     } else if constexpr (detail::IsVector<T>::value) {
-        if (!j.is_array()) return fail("an array");
+        if (!j.IsArray()) return fail("an array");
         T out;
-        for (std::size_t i = 0; i < j.size(); ++i) {
+        for (std::size_t i = 0; i < j.Size(); ++i) {
             typename T::value_type item{};
-            if (!Read(j[i], item, path + "[" + std::to_string(i) + "]")) return false;
+            if (!Read(j.Element(i), item, path + "[" + std::to_string(i) + "]")) return false;
             out.push_back(std::move(item));
         }
         v = std::move(out);
     } else if constexpr (detail::HasFields<T>) {
-        if (!j.is_object()) return fail("an object");
-        AssetJson copy = j;
+        if (!j.IsObject()) return fail("an object");
         std::size_t before = errors_->size();
-        AssetFields nested(copy, true, file_, path, errors_);
+        AssetFields nested(j, true, file_, path, errors_);
         v.Fields(nested);
         return errors_->size() == before;
     } else if constexpr (detail::CustomAssetValue<T>) {
-        if (!AssetValueFromJson(j, v)) return fail("a valid value");
+        if (!ReadAssetValue(j, v)) return fail("a valid value");
     } else {
         static_assert(sizeof(T) == 0, "no asset field reader for this type");
     }
     return true;
 }
 
-template <class T> AssetJson AssetFields::Write(const T& v) {
+template <class T> void AssetFields::Write(const AssetNode& out, const T& v) {
     if constexpr (std::is_enum_v<T>) {
-        return static_cast<long long>(v);
-    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
-        return v;
+        out.SetInteger(static_cast<long long>(v));
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out.SetBool(v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        out.SetDouble(static_cast<double>(v));
+    } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>) {
+        out.SetUnsigned(static_cast<unsigned long long>(v));
+    } else if constexpr (std::is_integral_v<T>) {
+        out.SetInteger(static_cast<long long>(v));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        out.SetString(v);
     } else if constexpr (std::is_same_v<T, TemplateRef>) {
-        return v.name.empty() ? AssetJson(nullptr) : AssetJson(v.name);
+        if (v.name.empty()) out.SetNull();
+        else out.SetString(v.name);
     } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
                          std::is_same_v<T, glm::vec4>) {
-        AssetJson a = AssetJson::array();
-        for (int i = 0; i < T::length(); ++i) a.push_back(v[i]);
-        return a;
+        out.MakeArray();
+        for (int i = 0; i < T::length(); ++i) out.Append().SetDouble(v[i]);
     } else if constexpr (std::is_same_v<T, glm::quat>) {
-        return Write(Quat::ToEuler(v));
+        Write(out, Quat::ToEuler(v));
     } else if constexpr (std::is_same_v<T, AnimationCurve>) {
-        AssetJson a = AssetJson::array();
-        for (auto& k : v.keys()) a.push_back({k.time, k.value, k.inTangent, k.outTangent});
-        return a;
+        out.MakeArray();
+        for (auto& k : v.keys()) {
+            const AssetNode key = out.Append();
+            key.MakeArray();
+            for (float f : {k.time, k.value, k.inTangent, k.outTangent}) key.Append().SetDouble(f);
+        }
     } else if constexpr (detail::AssetPointer<T>) {
-        return v ? AssetJson(v->assetPath()) : AssetJson(nullptr);
+        if (v) out.SetString(v->assetPath());
+        else out.SetNull();
     } else if constexpr (detail::IsVector<T>::value) {
-        AssetJson a = AssetJson::array();
-        for (auto& item : v) a.push_back(Write(item));
-        return a;
+        out.MakeArray();
+        for (auto& item : v) Write(out.Append(), item);
     } else if constexpr (detail::HasFields<T>) {
-        AssetJson o = AssetJson::object();
-        AssetFields nested(o, false, file_, prefix_, errors_);
+        out.MakeObject();
+        AssetFields nested(out, false, file_, prefix_, errors_);
         const_cast<T&>(v).Fields(nested);
-        return o;
     } else if constexpr (detail::CustomAssetValue<T>) {
-        return AssetValueToJson(v);
+        WriteAssetValue(out, v);
     } else {
         static_assert(sizeof(T) == 0, "no asset field writer for this type");
     }

@@ -1,8 +1,10 @@
 #include "engine/platform/KeyMap.h"
 
+#include <SDL_scancode.h>
+
 namespace engine::platform_detail {
 
-KeyCode KeyFromScancode(SDL_Scancode code) {
+KeyCode KeyFromScancode(int code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (code - SDL_SCANCODE_A));
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)

@@ -3,10 +3,10 @@
 // movement keys sit in the same place on every layout.
 #include "engine/input/KeyCode.h"
 
-#include <SDL_scancode.h>
-
 namespace engine::platform_detail {
 
-KeyCode KeyFromScancode(SDL_Scancode code);
+// `scancode` is SDL's scancode number (a USB keyboard usage id), passed as a plain int so this
+// header needs no SDL; a number SDL does not name maps to KeyCode::None.
+KeyCode KeyFromScancode(int scancode);
 
 } // namespace engine::platform_detail

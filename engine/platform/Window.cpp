@@ -189,7 +189,7 @@ void Teardown() {
 
 } // namespace
 
-bool Window::Open(const WindowSettings& settings) {
+bool Window::Start(const WindowSettings& settings) {
     auto& s = S();
     if (s.window) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -251,7 +251,7 @@ bool Window::Open(const WindowSettings& settings) {
     return true;
 }
 
-void Window::Close() {
+void Window::Stop() {
     if (S().window) Teardown();
 }
 

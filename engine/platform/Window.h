@@ -18,10 +18,10 @@ struct WindowSettings {
 
 class Window {
 public:
-    // Opens the window, its GL context, the overlay and the renderer. False (logged) when
-    // any of them fails; nothing is left open then.
-    static bool Open(const WindowSettings& settings = {});
-    static void Close();
+    // Starts the window, its GL context, the overlay and the renderer. False (logged) when
+    // any of them fails; nothing is left open then. Stop closes them all.
+    static bool Start(const WindowSettings& settings = {});
+    static void Stop();
     static bool isOpen();
 
     // Once per frame, before FrameLoop::Step: writes keys, mouse and wheel into Input, turns

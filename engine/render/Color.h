@@ -3,9 +3,10 @@
 // as [r, g, b, a] (or [r, g, b] with alpha 1).
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
 
 namespace engine {
+
+class AssetNode;
 
 struct Color {
     float r = 0, g = 0, b = 0, a = 0;
@@ -54,19 +55,8 @@ inline constexpr Color blue{0, 0, 1, 1};
 inline constexpr Color yellow{1, 0.92f, 0.016f, 1};
 } // namespace Colors
 
-// Data-asset reading and writing (found by the asset field reader).
-inline bool AssetValueFromJson(const nlohmann::ordered_json& j, Color& c) {
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
-    float v[4] = {0, 0, 0, 1};
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        v[i] = j[i].get<float>();
-    }
-    c = {v[0], v[1], v[2], v[3]};
-    return true;
-}
-inline nlohmann::ordered_json AssetValueToJson(const Color& c) {
-    return nlohmann::ordered_json::array({c.r, c.g, c.b, c.a});
-}
+// Data-asset reading and writing (found by the asset field reader): [r, g, b, a] or [r, g, b].
+bool ReadAssetValue(const AssetNode& node, Color& c);
+void WriteAssetValue(const AssetNode& node, const Color& c);
 
 } // namespace engine

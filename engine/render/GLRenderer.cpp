@@ -242,8 +242,8 @@ struct FrameLook {
 
 class GLRenderer : public EngineModule {
 public:
-    bool Init();
-    void Shutdown();
+    bool Start();
+    void Stop();
     void OnFrameEnd() override { Draw(); }
     void Draw();
 
@@ -274,7 +274,7 @@ private:
     DrawList list_;
 };
 
-bool GLRenderer::Init() {
+bool GLRenderer::Start() {
     meshProgram_ = render_detail::LinkShaderProgram(kMeshVs, WithCommon(kMeshFs), "mesh");
     skyProgram_ = render_detail::LinkShaderProgram(kSkyVs, WithCommon(kSkyFs), "sky");
     outlineProgram_ = render_detail::LinkShaderProgram(kOutlineVs, kFlatFs, "outline");
@@ -365,7 +365,7 @@ bool GLRenderer::Init() {
     return true;
 }
 
-void GLRenderer::Shutdown() {
+void GLRenderer::Stop() {
     for (auto& g : meshes_) {
         glDeleteVertexArrays(1, &g.vao);
         glDeleteVertexArrays(1, &g.outlineVao);
@@ -692,8 +692,8 @@ RenderSystem::OverlayPasses g_overlay;
 bool RenderSystem::Start() {
     if (g_renderer) return true;
     auto* r = new GLRenderer();
-    if (!r->Init()) {
-        r->Shutdown();
+    if (!r->Start()) {
+        r->Stop();
         delete r;
         return false;
     }
@@ -706,7 +706,7 @@ bool RenderSystem::Start() {
 void RenderSystem::Stop() {
     if (!g_renderer) return;
     FrameLoop::RemoveModule(g_renderer);
-    g_renderer->Shutdown();
+    g_renderer->Stop();
     delete g_renderer;
     g_renderer = nullptr;
 }

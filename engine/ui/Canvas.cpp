@@ -46,7 +46,7 @@ const Camera* Canvas::EventCameraFor(const GameObject* go) {
 
 void Canvas::Awake() {
     RectTransform::Of(gameObject());
-    UiSystem::Install();
+    UiSystem::Start();
 }
 
 void Canvas::OnEnable() {

@@ -52,18 +52,19 @@ bool Sprite::ReportMissingOnce() {
     return true;
 }
 
-bool AssetValueFromJson(const AssetJson& j, Sprite*& sprite) {
-    if (j.is_null()) {
+bool ReadAssetValue(const AssetNode& node, Sprite*& sprite) {
+    if (node.IsNull()) {
         sprite = nullptr;
         return true;
     }
-    if (!j.is_string()) return false;
-    sprite = Sprite::Find(j.get<std::string>());
+    if (!node.IsString()) return false;
+    sprite = Sprite::Find(node.AsString());
     return true;
 }
 
-AssetJson AssetValueToJson(Sprite* const& sprite) {
-    return sprite ? AssetJson(sprite->name) : AssetJson(nullptr);
+void WriteAssetValue(const AssetNode& node, Sprite* const& sprite) {
+    if (sprite) node.SetString(sprite->name);
+    else node.SetNull();
 }
 
 } // namespace engine

@@ -74,7 +74,7 @@ private:
 };
 
 // Data-asset fields of type Sprite*: the sprite's name, or null.
-bool AssetValueFromJson(const AssetJson& j, Sprite*& sprite);
-AssetJson AssetValueToJson(Sprite* const& sprite);
+bool ReadAssetValue(const AssetNode& node, Sprite*& sprite);
+void WriteAssetValue(const AssetNode& node, Sprite* const& sprite);
 
 } // namespace engine

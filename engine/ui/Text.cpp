@@ -50,7 +50,7 @@ void TextMeshPro::Awake() {
     bool fresh = !GetComponent<RectTransform>();
     Text::Awake();
     if (fresh) rectTransform()->SetSizeDelta({20.0f, 5.0f});
-    UiSystem::Install();
+    UiSystem::Start();
 }
 
 void TextMeshPro::OnEnable() {

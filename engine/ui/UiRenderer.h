@@ -1,6 +1,6 @@
 #pragma once
 // Draws the canvases and world texts into the overlay's ImGui draw list. Registered as an
-// overlay drawer by UiSystem::Install, so it runs in windowed frames only; headless nothing is
+// overlay drawer by UiSystem::Start, so it runs in windowed frames only; headless nothing is
 // drawn while layout and hit testing go on the same.
 
 namespace engine {

@@ -146,7 +146,7 @@ PassResult WalkAll(bool withGroups) {
 
 } // namespace
 
-void UiSystem::Install() {
+void UiSystem::Start() {
     State& s = S();
     if (s.installed) return;
     s.installed = true;

@@ -13,9 +13,9 @@ class TouchWidget;
 
 class UiSystem {
 public:
-    // Registers the frame module (and, in windowed runs, the overlay drawer). Idempotent; the
-    // first canvas or world text calls it.
-    static void Install();
+    // Starts the module: it joins the frame (and, in windowed runs, adds the overlay drawer).
+    // Safe to call again; the first canvas or world text starts it.
+    static void Start();
 
     // The UI pass: root screen-space canvases follow the screen,
     // layouts run, selectables re-tint, missing sprites are reported. Runs at frame begin

@@ -208,11 +208,11 @@ bool StaticFunctions::NotNullTryGetComponentInParent(engine::Component* target, 
 
 template <class T> T StaticFunctions::CopyClassThroughJson(const T& instanceToCopy) {
     std::vector<std::string> errors;
-    engine::AssetJson node = engine::AssetJson::object();
-    engine::AssetFields writer(node, false, "CopyClassThroughJson", "", &errors);
+    engine::AssetDocument document;
+    engine::AssetFields writer(document.root(), false, "CopyClassThroughJson", "", &errors);
     const_cast<T&>(instanceToCopy).Fields(writer);
     T copy{};
-    engine::AssetFields reader(node, true, "CopyClassThroughJson", "", &errors);
+    engine::AssetFields reader(document.root(), true, "CopyClassThroughJson", "", &errors);
     copy.Fields(reader);
     for (auto& e : errors)
         engine::Log::Error(e);

@@ -17,6 +17,9 @@ namespace {
 
 int RunStoker(const std::string& args, std::string& out) {
     std::string cmd = std::string(STOKER_BINARY) + " " + args + " 2>&1";
+#ifdef STOKER_PRELOAD
+    cmd = "LD_PRELOAD=" STOKER_PRELOAD " " + cmd; // the sanitizer build (tests/app/CMakeLists.txt)
+#endif
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 512> buf{};
     while (p && fgets(buf.data(), buf.size(), p))

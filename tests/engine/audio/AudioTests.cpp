@@ -1,5 +1,7 @@
 #include "tests/support/SceneFixture.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/AssetJson.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
@@ -176,7 +178,7 @@ TEST_F(AudioTest, MixerAssetBuildsGroupsUnderTheMasterAndGainsMultiply) {
         "Test/Holder", R"({ "type": "GroupHolder", "Group": "Audio/TestMixer:SFX" })"));
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->group, sfx);
-    EXPECT_EQ(AssetDatabase::Save(*holder)["Group"], "Audio/TestMixer:SFX");
+    EXPECT_EQ(SaveAsset(*holder)["Group"], "Audio/TestMixer:SFX");
     EXPECT_EQ(AssetDatabase::LoadFromText("Test/Holder2",
                                           R"({ "type": "GroupHolder", "Group": "Audio/TestMixer:Voice" })"),
               nullptr);
@@ -235,6 +237,24 @@ TEST_F(AudioTest, PositionedSourceFallsOffWithDistanceAndPansToItsSide) {
     auto [l2, r2] = MixedLevel();
     EXPECT_NEAR(l2, 1.0f, 1e-4f);
     EXPECT_NEAR(r2, 1.0f, 1e-4f);
+}
+
+TEST_F(AudioTest, StartJoinsTheFrameOnceStopLeavesItAndASourceStartsItAgain) {
+    Audio::Stop(); // whatever set-up may have started
+    const std::size_t before = FrameLoop::modules().size();
+    EXPECT_TRUE(Audio::Start());
+    EXPECT_TRUE(Audio::Start());
+    EXPECT_EQ(FrameLoop::modules().size(), before + 1) << "a second Start joins nothing more";
+    EXPECT_FALSE(Audio::hasDevice()) << "the null device unless the sound card is asked for";
+    Audio::Stop();
+    EXPECT_EQ(FrameLoop::modules().size(), before);
+
+    // The first source to play starts the module again, and the frame moves its voice on.
+    auto* source = MakeSource(Constant(1.0f));
+    source->PlayDelayed(0.5f);
+    EXPECT_EQ(FrameLoop::modules().size(), before + 1);
+    Step(0.6f);
+    EXPECT_NEAR(source->time(), 0.1f, 0.05f);
 }
 
 TEST_F(AudioTest, PlayDelayedWaitsScaledSecondsThenPlaysToTheClipsEnd) {

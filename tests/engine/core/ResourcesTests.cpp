@@ -1,5 +1,6 @@
 #include "tests/support/SceneFixture.h"
 
+#include "engine/core/AssetJson.h"
 #include "engine/core/Resources.h"
 
 #include <fstream>
@@ -126,7 +127,7 @@ TEST_F(ResourcesTest, OneFieldListServesWritingToo) {
     auto* t = AssetDatabase::LoadFromText("Resources/Tuning/Text",
                                           R"({"type": "Tuning", "count": 4, "entries": [{"name": "x", "weight": 2}]})");
     ASSERT_NE(t, nullptr);
-    auto j = AssetDatabase::Save(*t);
+    auto j = SaveAsset(*t);
     EXPECT_EQ(j["count"], 4);
     EXPECT_EQ(j["entries"][0]["weight"], 2);
     EXPECT_EQ(j["prefab"], nullptr);

@@ -3,6 +3,7 @@
 #include "engine/platform/KeyMap.h"
 #include "engine/platform/OverlayFont.h"
 
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -71,4 +72,7 @@ TEST(KeyMap, PhysicalKeysMapToTheGamesKeyCodes) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform_detail::KeyFromScancode(c.code), c.key) << "scancode " << static_cast<int>(c.code);
+    // Numbers outside SDL's scancodes (the key map takes a plain int) name no key.
+    for (int code : {-1, static_cast<int>(SDL_NUM_SCANCODES), 100000})
+        EXPECT_EQ(platform_detail::KeyFromScancode(code), KeyCode::None) << "scancode " << code;
 }

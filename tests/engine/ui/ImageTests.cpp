@@ -1,5 +1,6 @@
 #include "tests/engine/ui/UiFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/AssetJson.h"
 #include "engine/core/Resources.h"
 
 using namespace engine;
@@ -61,7 +62,7 @@ TEST_F(ImageTest, DataAssetsNameSpritesByName) {
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(asset->icon, Sprite::Find("Icons/Coal"));
     EXPECT_EQ(asset->none, nullptr);
-    AssetJson saved = AssetDatabase::Save(*asset);
+    AssetJson saved = SaveAsset(*asset);
     EXPECT_EQ(saved["Icon"], "Icons/Coal");
     EXPECT_TRUE(saved["None"].is_null());
 }

@@ -28,7 +28,7 @@ protected:
         settings.width = kWidth;
         settings.height = kHeight;
         settings.resizable = false;
-        ASSERT_TRUE(Window::Open(settings)) << "a display is set but no GL window opens";
+        ASSERT_TRUE(Window::Start(settings)) << "a display is set but no GL window opens";
         // The camera at the origin looking along +Z over a black background.
         GameObject* eye = Make("Camera");
         eye->SetTag("MainCamera");
@@ -37,7 +37,7 @@ protected:
         camera->backgroundColor = Colors::black;
     }
     void TearDown() override {
-        Window::Close();
+        Window::Stop();
         UiFixture::TearDown();
     }
 

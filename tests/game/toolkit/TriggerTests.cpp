@@ -50,6 +50,9 @@ protected:
         return c;
     }
 
+    // Counted by listeners on a container, which also fire when the fixture tears the scene
+    // down (the container's disable notifies): it must outlive the test body.
+    int updates = 0;
     engine::GameObject* player = nullptr;
     PlayerCollider* marker = nullptr;
     engine::Collider* body = nullptr;
@@ -84,8 +87,7 @@ TEST_F(TriggerTest, SimpleTriggerFiresOnEveryMarkedEntry) {
 TEST_F(TriggerTest, ContainerListsEachPlayerOnceAndTheFirstExitRemovesIt) {
     MakePlayer();
     auto* area = MakeArea("Area");
-    int updates = 0;
-    area->OnUpdated.AddListener([&] { ++updates; });
+    area->OnUpdated.AddListener([this] { ++updates; });
 
     area->OnTriggerEnter(body);
     area->OnTriggerEnter(feet);
@@ -106,8 +108,7 @@ TEST_F(TriggerTest, ContainerListsEachPlayerOnceAndTheFirstExitRemovesIt) {
 TEST_F(TriggerTest, DisablingTheContainerEmptiesItAndAlwaysNotifies) {
     MakePlayer();
     auto* area = MakeArea("Area");
-    int updates = 0;
-    area->OnUpdated.AddListener([&] { ++updates; });
+    area->OnUpdated.AddListener([this] { ++updates; });
     area->OnTriggerEnter(body);
     static_cast<engine::Component*>(area)->SetEnabled(false);
     EXPECT_FALSE(area->GetContainsAnything());

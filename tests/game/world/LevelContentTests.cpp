@@ -28,6 +28,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
+#include "engine/core/AssetJson.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/navigation/NavMesh.h"
