@@ -97,6 +97,8 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/player/PlayerData.h", "playerCamera_", kWeakHandle),
     Kept("game/player/PlayerData.h", "playerVisualsRotator_", kWeakHandle),
     Kept("game/player/PlayerData.h", "inventoryPresenter_", kWeakHandle),
+    Kept("game/player/PlayerData.h", "selectedVolumeController_", kWeakHandle),
+    Kept("game/player/PlayerData.h", "containersManager_", kWeakHandle),
     // World generation
     Kept("game/world/LevelGenerator.h", "instance_", kWeakHandle),
     // Journey
