@@ -84,6 +84,8 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/interaction/HoldBeforeInteractionHandler.h", "instance_", kWeakHandle),
     // Items
     Reset("game/items/ItemConfigLocator.cpp", "t", &ItemConfigLocator::ResetForTests),
+    Kept("game/items/ItemsContainerItemInstance.cpp", "loadDepth",
+         "the nesting of the bag read under way, back to 0 when each read returns"),
     Kept("game/items/WorldItemsSaveLoad.h", "changes_",
          "a change counter that only grows; a saver compares it with the count it last wrote"),
     // Player

@@ -33,7 +33,10 @@ public:
     using ItemInstance::ItemInstance;
     int level = 0;
     std::optional<std::string> GetInstanceSpecificSaveData() const override { return std::to_string(level); }
-    void LoadInstanceSpecificSaveData(const std::string& data) override { level = std::stoi(data); }
+    bool LoadInstanceSpecificSaveData(const std::string& data) override {
+        level = std::stoi(data);
+        return true;
+    }
 };
 
 class LevelKind : public game::ItemConfig {
