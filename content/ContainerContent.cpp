@@ -92,7 +92,7 @@ game::ContainersManagerView* BuildPanel(game::InventoryView*& grid) {
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 6;
     canvas->AddComponent<engine::CanvasScaler>();
     const float width = 6 * kSlot + 5 * kGap + 48.0f;
-    GameObject* panel = UiChild(*canvas, "Container Panel", {0.5f, 0.0f}, {0.0f, 150.0f}, {width, kSlot + 110.0f});
+    GameObject* panel = UiChild(*canvas, "Container Panel", {0.5f, 0.0f}, {0.0f, 186.0f}, {width, kSlot + 110.0f});
     engine::RectTransform::Of(panel)->SetPivot({0.5f, 0.0f});
     auto* back = panel->AddComponent<engine::Image>();
     back->color = {0.08f, 0.07f, 0.06f, 0.9f};

@@ -47,8 +47,9 @@ struct HandLook {
     bool bag;
 };
 
-// Low and to the right of the view, turned a little toward the middle.
+// Low and to the right of the view, held out a little and turned toward the middle.
 void PlaceInHand(game::Item3DView& view) {
+    view.FirstPersonOrientation.LocalPosition = {0.0f, -0.03f, 0.2f};
     view.FirstPersonOrientation.LocalRotation = {0.0f, -15.0f, 0.0f};
     view.ThirdPersonOrientation.LocalRotation = {0.0f, 0.0f, 0.0f};
 }
@@ -73,7 +74,7 @@ void BuildHandView(GameObject& root, const HandLook& look) {
     game::Item3DView* view = nullptr;
     if (look.bag) {
         auto* bagView = root.AddComponent<game::ItemsContainerItem3dView>();
-        bagView->fillText = WorldText(root, "Fill", {0.0f, size.y * 0.5f + 0.06f, 0.0f}, 0.08f, "");
+        bagView->fillText = WorldText(root, "Fill", {0.0f, size.y * 0.5f + 0.07f, 0.0f}, 0.12f, "");
         view = bagView;
     } else {
         view = root.AddComponent<game::Item3DView>();
