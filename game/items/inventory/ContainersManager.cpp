@@ -60,21 +60,22 @@ void ContainersManager::SetCurrentContainer(ItemsContainer* container) {
 }
 
 void ContainersManager::OnContainerSlotInput(SlotInput input) {
-    ItemsContainer* open = _currentContainer.Get();
-    InventoryPresenter* inventory = playerInventory.Get();
-    if (!open || !inventory || !open->GetModel() || !inventory->GetModel()) return;
-    // The container's judges (a disposable container) see the move once it is whole.
-    open->BeginBatch();
-    MoveStack(*open->GetModel(), input.SlotIndex, *inventory->GetModel());
-    open->EndBatch();
+    Transfer(input.SlotIndex, true);
 }
 
 void ContainersManager::OnPlayerSlotInput(SlotInput input) {
+    Transfer(input.SlotIndex, false);
+}
+
+void ContainersManager::Transfer(int slotIndex, bool fromContainer) {
     ItemsContainer* open = _currentContainer.Get();
     InventoryPresenter* inventory = playerInventory.Get();
     if (!open || !inventory || !open->GetModel() || !inventory->GetModel()) return;
+    InventoryModel& container = *open->GetModel();
+    InventoryModel& player = *inventory->GetModel();
+    // The container's judges (a disposable container) see the move once it is whole.
     open->BeginBatch();
-    MoveStack(*inventory->GetModel(), input.SlotIndex, *open->GetModel());
+    MoveStack(fromContainer ? container : player, slotIndex, fromContainer ? player : container);
     open->EndBatch();
 }
 

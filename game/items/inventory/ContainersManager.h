@@ -41,6 +41,8 @@ private:
     void Unfollow();
     void OnPlayerSlotInput(SlotInput input);
     void OnContainerSlotInput(SlotInput input);
+    // Moves the stack of the clicked slot, on the container's side or the player's, across.
+    void Transfer(int slotIndex, bool fromContainer);
     void OnContainerDestroy(ItemsContainer* container);
     void OnUiClosed();
     void CastVotes();

@@ -39,18 +39,11 @@ protected:
     }
 
     InventoryPresenter* MakePlayer(std::vector<ItemAmount> items) {
-        inventory = MakeInventory([&](InventoryPresenter& p) {
-            p.dontSaveLoad = true;
-            p._testItems = std::move(items);
-        });
+        inventory = MakeUnstoredInventory(std::move(items));
         auto* go = Make("Containers");
         engine::GameObject* panelObject = Make("Panel", go->transform());
         engine::BuildScope scope;
-        auto* slots = panelObject->AddComponent<SlotViewsProvider>();
-        slots->slotPrefab = {"InventorySlot"};
-        slots->slotsParent = panelObject->transform();
-        grid = panelObject->AddComponent<InventoryView>();
-        grid->slotsProvider = slots;
+        grid = AddGrid(*panelObject, "InventorySlot");
         view = go->AddComponent<ContainersManagerView>();
         view->uiPanel = panelObject;
         manager = go->AddComponent<ContainersManager>();

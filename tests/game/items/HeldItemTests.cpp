@@ -72,19 +72,11 @@ protected:
 
     // The player's inventory with its grid, hot bar, holder, input, name display, throw
     // indicator and hand model.
-    void MakePlayer(std::vector<ItemAmount> items, int hotBarSlots = 6) {
+    void MakePlayer(std::vector<ItemAmount> items) {
         auto* bar = Make("Hot Bar");
         engine::BuildScope outer;
-        auto* provider = bar->AddComponent<SlotViewsProvider>();
-        provider->slotPrefab = {"TestHotBarSlot"};
-        provider->slotsParent = bar->transform();
-        grid = bar->AddComponent<InventoryView>();
-        grid->slotsProvider = provider;
-        inventory = MakeInventory([&](InventoryPresenter& p) {
-            p.dontSaveLoad = true;
-            p._testItems = std::move(items);
-            p._view = grid;
-        });
+        grid = AddGrid(*bar, "TestHotBarSlot");
+        inventory = MakeUnstoredInventory(std::move(items), grid);
         engine::BuildScope scope;
         holder = player->AddComponent<SelectedVolumeController>();
         holder->inventoryPresenter = inventory;
@@ -118,7 +110,6 @@ protected:
         handModel = player->AddComponent<CurrentItem3DView>();
         handModel->selectedVolumeController = holder;
         handModel->currentItemModelParent = hand->transform();
-        (void)hotBarSlots;
     }
 
     const ItemsVolumePtr& Slot(int i) const { return inventory->GetSlotData(i)->ItemsVolume(); }

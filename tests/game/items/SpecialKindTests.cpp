@@ -225,10 +225,7 @@ TEST_F(SpecialKindTest, AnInventoryKeepsTheWholeTextAsideWhenAnItemsOwnStateIsDa
 }
 
 TEST_F(SpecialKindTest, StartingStatefulItemsAreOneInstancePerUnit) {
-    auto* inventory = MakeInventory([&](InventoryPresenter& p) {
-        p.dontSaveLoad = true;
-        p._testItems = {{bag, 2}};
-    });
+    auto* inventory = MakeUnstoredInventory({{bag, 2}});
     auto first = inventory->GetSlotData(0)->ItemsVolume()->ItemInstance();
     auto second = inventory->GetSlotData(1)->ItemsVolume()->ItemInstance();
     ASSERT_NE(first, nullptr);
