@@ -6,6 +6,8 @@
 #include "game/items/inventory/ContainersManager.h"
 #include "game/items/inventory/ContainersManagerView.h"
 #include "game/items/inventory/DisposableItemsContainer.h"
+#include "game/items/inventory/HandBufferView.h"
+#include "game/items/inventory/InventoryHandBuffer.h"
 #include "game/items/inventory/InventoryView.h"
 #include "game/items/inventory/ItemsContainer.h"
 #include "game/items/inventory/SlotViewsProvider.h"
@@ -226,6 +228,30 @@ TEST_F(ContainerTest, ADisposableContainerGivesWayOnceEmptiedAndLosesNothingWhen
         if (root->name == "Broken Crate") broken = root;
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->transform()->position(), glm::vec3(4.0f, 0.0f, 2.0f));
+}
+
+TEST_F(ContainerTest, TheHandBufferCarriesOneStackUnderThePointerAndReportsASwappedOne) {
+    MakePlayer({});
+    auto* go = Make("Hand Buffer");
+    engine::GameObject* holderObject = Make("Carried", go->transform());
+    engine::BuildScope scope;
+    auto* view = go->AddComponent<HandBufferView>();
+    view->_viewHolder = holderObject;
+    auto* buffer = go->AddComponent<InventoryHandBuffer>();
+    buffer->_view = view;
+    EXPECT_TRUE(buffer->IsEmpty());
+    buffer->Put({inventory, 3}, std::make_shared<ItemsVolume>(beans->CreateInstance(), 5));
+    EXPECT_EQ(buffer->Content()->Count(), 5);
+    EXPECT_EQ(buffer->Source().SlotIndex, 3);
+    EXPECT_TRUE(view->IsActive());
+    buffer->Put(std::make_shared<ItemsVolume>(shovel->CreateInstance(), 1));
+    EXPECT_EQ(LogCount(engine::LogLevel::Error, "Buffer has leftovers. ID: beans. Count: 5"), 1);
+    EXPECT_EQ(buffer->Content()->KindID(), "shovel");
+    ItemsVolumePtr all = buffer->GetAll();
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->Count(), 1);
+    EXPECT_TRUE(buffer->IsEmpty());
+    EXPECT_FALSE(holderObject->activeSelf());
 }
 
 } // namespace
