@@ -1,17 +1,22 @@
 #include "content/InventoryContent.h"
 
 #include "content/Build.h"
+#include "content/ContainerContent.h"
+#include "content/HeldItemContent.h"
 #include "content/LevelContent.h"
 
 #include "game/toolkit/StaticObjectsRegistry.h"
 #include "game/interaction/Interactive.h"
 #include "game/items/inventory/InventoryPresenter.h"
 #include "game/items/inventory/InventoryView.h"
+#include "game/items/inventory/SelectableInventorySlotView.h"
 #include "game/items/inventory/SlotView.h"
 #include "game/items/inventory/SlotViewsProvider.h"
 #include "game/items/InventoryItemsDropper.h"
 #include "game/items/ItemConfig.h"
 #include "game/items/ItemInstance.h"
+#include "game/items/ItemsContainerItemInstance.h"
+#include "game/items/WaterContainerInstance.h"
 #include "game/items/ItemLook.h"
 #include "game/items/WorldItemObject.h"
 #include "game/items/WorldItemsFactory.h"
@@ -31,6 +36,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Json.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -211,8 +217,10 @@ void BuildWorldItem(GameObject& root, const WorldLook& look) {
     item->FillReferences();
 }
 
-// A slot of the hot bar: a dark tile, a highlight behind the item when selected, the icon, the
-// count at the lower right and the item's extra text at the top.
+// A slot of the hot bar (and of the container panel's grid): a dark tile, a highlight behind the
+// item when selected, a frame while it is the held slot, the icon, the count at the lower right
+// and the item's extra text at the top. A click on it picks the held slot (on the hot bar) and
+// moves its stack across while a container is open.
 void BuildSlot(GameObject& root) {
     root.name = "Inventory Slot";
     auto* rect = engine::RectTransform::Of(&root);
@@ -234,6 +242,13 @@ void BuildSlot(GameObject& root) {
     mark->color = {1.0f, 0.85f, 0.35f, 0.45f};
     mark->raycastTarget = false;
     selected->SetActive(false);
+    GameObject* held = GameObject::Create("Held Frame", root.transform());
+    stretch(held, -4.0f);
+    auto* frame = held->AddComponent<engine::Image>();
+    frame->sprite = engine::Sprite::Find("HeldSlotFrame");
+    frame->color = {1.0f, 0.82f, 0.3f, 1.0f};
+    frame->raycastTarget = false;
+    held->SetActive(false);
 
     GameObject* block = GameObject::Create("Item", root.transform());
     stretch(block, 0.0f);
@@ -264,6 +279,10 @@ void BuildSlot(GameObject& root) {
     slot->_itemCountText = count;
     slot->_itemDataText = data;
     slot->_selectedMark = selected;
+    auto* selectable = root.AddComponent<game::SelectableInventorySlotView>();
+    selectable->slotView = slot;
+    selectable->showIfSelected = {held};
+    selectable->slotButton = root.AddComponent<engine::Button>();
 }
 
 game::ItemConfig* Kind(const char* path) {
@@ -291,6 +310,41 @@ std::vector<game::WorldItemObject*> LiveWorldItems() {
         return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
     });
     return items;
+}
+
+// A whole-number script argument from 0 up to `max`.
+std::optional<int> WholeArg(const std::string& text, int max) {
+    const std::optional<double> n = ParseScriptNumber(text);
+    if (!n || *n < 0 || *n != std::floor(*n) || *n > max) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+// The stack of the player's slot named by a script argument, with `why` when there is none.
+game::InventorySlotData* ScriptSlot(const std::string& arg, std::string& why) {
+    game::InventoryPresenter* inventory = game::PlayerData::InventoryPresenter();
+    const std::optional<int> index = WholeArg(arg, 1000000);
+    game::InventorySlotData* slot = inventory && index ? inventory->GetSlotData(*index) : nullptr;
+    if (!slot) why = inventory ? "no slot '" + arg + "'" : "no player inventory";
+    return slot;
+}
+
+// "ID xN", then a water level or a bag's contents: what a slot shows and holds.
+std::string DescribeStack(const game::ItemsVolume& stack) {
+    if (stack.IsEmpty() || !stack.ItemInstance()) return "-";
+    std::string text = std::string(stack.KindID()) + " x" + std::to_string(stack.Count());
+    const game::ItemInstance* item = stack.ItemInstance().get();
+    if (auto* water = dynamic_cast<const game::WaterContainerInstance*>(item))
+        text += " water " + std::to_string(water->WaterLeft()) + "/" + std::to_string(water->MaxWaterCapacity());
+    if (auto* bag = dynamic_cast<const game::ItemsContainerItemInstance*>(item)) {
+        text += " bag [";
+        bool first = true;
+        for (auto& inner : bag->GetModel()->Slots()) {
+            text += (first ? "" : ", ") + DescribeStack(*inner->ItemsVolume());
+            first = false;
+        }
+        text += "]";
+    }
+    return text;
 }
 
 std::string KindIdOf(const game::WorldItemObject* item) {
@@ -322,7 +376,14 @@ void RegisterInventoryTemplates() {
                                 [](GameObject& root) { BuildWorldItem(root, kDefaultLook); });
     engine::Sprite::Register("InventorySlotTile", engine::Sprite::Shape::RoundedRectangle,
                              engine::Colors::white, {96.0f, 96.0f}, 12.0f);
+    // An outline: a ring of four thin bars would do, but one rounded frame reads better.
+    engine::Sprite* frame = engine::Sprite::Register("HeldSlotFrame", engine::Sprite::Shape::Rectangle,
+                                                     engine::Colors::clear, {104.0f, 104.0f});
+    frame->SetLayers({Box(engine::Colors::white, 0.0f, 0.0f, 1.0f, 0.05f), Box(engine::Colors::white, 0.0f, 0.95f, 1.0f, 0.05f),
+                      Box(engine::Colors::white, 0.0f, 0.0f, 0.05f, 1.0f), Box(engine::Colors::white, 0.95f, 0.0f, 0.05f, 1.0f)});
     engine::Templates::Register("InventorySlot", BuildSlot);
+    RegisterHandViewTemplates();
+    RegisterContainerTemplates();
 }
 
 game::InventoryPresenter* AddPlayerInventory(GameObject& root, GameObject& headYaw, GameObject& headPitch) {
@@ -369,6 +430,7 @@ void BuildInventory(game::Player* player) {
     // The inventory binds its grid in its own creation step, which runs when this scene is built.
     if (player)
         if (auto* inventory = player->GetComponent<game::InventoryPresenter>()) inventory->_view = view;
+    BuildHeldItemUi(*canvasObject, *bar, player);
 
     auto* worldItems = GameObject::Create("World Items")->AddComponent<game::WorldItemsSaveLoad>();
     worldItems->saveKey = kWorldItemsKey;
@@ -377,6 +439,11 @@ void BuildInventory(game::Player* player) {
     PlaceItem("ItemConfigs/Healing/CannedBeans", {-0.7f, 0.62f, 1.3f}, 20.0f);
     PlaceItem("ItemConfigs/Ammunition/RevolverRounds", {0.0f, 0.56f, 1.5f}, 0.0f);
     PlaceItem("ItemConfigs/Healing/Bandage", {0.7f, 0.58f, 1.3f}, -30.0f);
+    // A pack and a water flask a step further out, to either side.
+    PlaceItem("ItemConfigs/Special/Backpack", {-1.4f, 0.76f, 1.0f}, 15.0f);
+    PlaceItem("ItemConfigs/Special/Canteen", {1.4f, 0.63f, 0.9f}, -20.0f);
+
+    BuildContainers(player);
 }
 
 void RegisterInventoryScriptCommands() {
@@ -431,6 +498,72 @@ void RegisterInventoryScriptCommands() {
         inventory->DropOneFromSlot(slot, withThrow);
         report = engine::Format("dropped {0} from slot {1}", id, slot);
         return true;
+    });
+    RegisterScriptCommand("inventory.take", [](const std::vector<std::string>& args, std::string& report) {
+        std::string name;
+        for (const std::string& word : args)
+            name += (name.empty() ? "" : " ") + word;
+        engine::GameObject* go = name.empty() ? nullptr : FindScriptObject(name);
+        auto* item = go ? go->GetComponent<game::WorldItemObject>() : nullptr;
+        if (!item || !item->interactive) {
+            report = name.empty() ? "inventory.take needs a world item's name" : "no world item named '" + name + "'";
+            return false;
+        }
+        item->interactive->ExecuteInteraction(game::InteractionData{});
+        report = "picked up " + KindIdOf(item);
+        return true;
+    });
+    // Test-only stand-ins for packing into a bag and drinking, which later parts of the game
+    // bring: "items.pack BAG_SLOT SLOT" moves one unit of SLOT into the bag held in BAG_SLOT,
+    // "items.water SLOT LEVEL" sets the water level of the container in SLOT.
+    RegisterScriptCommand("items.pack", [](const std::vector<std::string>& args, std::string& report) {
+        if (args.size() != 2) {
+            report = "items.pack needs the bag's slot and the slot to pack from";
+            return false;
+        }
+        game::InventorySlotData* bagSlot = ScriptSlot(args[0], report);
+        game::InventorySlotData* from = bagSlot ? ScriptSlot(args[1], report) : nullptr;
+        if (!from) return false;
+        auto* bag = dynamic_cast<game::ItemsContainerItemInstance*>(bagSlot->ItemsVolume()->ItemInstance().get());
+        if (!bag || from == bagSlot || from->ItemsVolume()->IsEmpty()) {
+            report = !bag ? "slot " + args[0] + " holds no bag" : "nothing to pack from slot " + args[1];
+            return false;
+        }
+        game::ItemsVolumePtr leftover = bag->GetModel()->PutItems(from->ItemsVolume()->GetOne());
+        if (leftover) {
+            from->ItemsVolume()->Put(leftover);
+            report = "the bag is full";
+            return false;
+        }
+        report = "packed into " + DescribeStack(*bagSlot->ItemsVolume());
+        return true;
+    });
+    RegisterScriptCommand("items.water", [](const std::vector<std::string>& args, std::string& report) {
+        game::InventorySlotData* slot = args.size() == 2 ? ScriptSlot(args[0], report) : nullptr;
+        const std::optional<int> level = args.size() == 2 ? WholeArg(args[1], 1000000) : std::nullopt;
+        auto* water = slot ? dynamic_cast<game::WaterContainerInstance*>(slot->ItemsVolume()->ItemInstance().get()) : nullptr;
+        if (!water || !level) {
+            report = args.size() != 2 ? "items.water needs a slot and a level"
+                     : !slot          ? report
+                     : !water         ? "slot " + args[0] + " holds no water container"
+                                      : "items.water needs a whole number level";
+            return false;
+        }
+        water->SetWaterLeft(*level);
+        report = DescribeStack(*slot->ItemsVolume());
+        return true;
+    });
+    // Every slot as "ID xN" with a water level or a bag's contents, "-" for an empty one.
+    RegisterScriptReport("slots", [](const std::string&, std::string& why) -> std::optional<std::string> {
+        game::InventoryPresenter* inventory = game::PlayerData::InventoryPresenter();
+        if (!inventory || !inventory->GetModel()) {
+            why = "there is no player inventory";
+            return std::nullopt;
+        }
+        std::string text;
+        for (auto& slot : inventory->GetModel()->Slots())
+            text += (text.empty() ? "" : " | ") + DescribeStack(*slot->ItemsVolume());
+        return text;
     });
     RegisterScriptReport("inventory", [](const std::string&, std::string& why) -> std::optional<std::string> {
         game::InventoryPresenter* inventory = game::PlayerData::InventoryPresenter();

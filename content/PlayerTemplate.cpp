@@ -6,7 +6,11 @@
 #include "content/InventoryContent.h"
 // Combat
 #include "content/CombatContent.h"
+#include "game/items/CurrentItem3DView.h"
+#include "game/items/inventory/ContainersManager.h"
 #include "game/items/inventory/InventoryPresenter.h"
+#include "game/items/inventory/SelectedVolumeActionsInput.h"
+#include "game/items/inventory/SelectedVolumeController.h"
 // Scripted play
 #include "content/ScriptCommands.h"
 #include "game/interaction/GrabbableObject.h"
@@ -167,6 +171,8 @@ void BuildPlayer(GameObject& root) {
     possibility->interactionSwitch = interactionSwitch;
 
     auto* movementSwitch = Empty(root, "Movement Switch")->AddComponent<game::AToggleableEnabled>();
+    // Voted off while a panel wants the mouse (an open container).
+    auto* lookSwitch = Empty(root, "Look Switch")->AddComponent<game::AToggleableEnabled>();
 
     auto* grabber = root.AddComponent<game::ObjectGrabber>();
     grabber->playerCrosshair = crosshair;
@@ -179,6 +185,7 @@ void BuildPlayer(GameObject& root) {
     controller->headVertical = headPitch->transform();
     controller->headHorizontal = headYaw->transform();
     controller->movementToggle = movementSwitch;
+    controller->lookToggle = lookSwitch;
     controller->walkSpeed = kWalkSpeed;
     controller->runSpeed = kRunSpeed;
     controller->frictionMat = frictionMat;
@@ -209,6 +216,11 @@ void BuildPlayer(GameObject& root) {
     auto* firstPersonMode = AddCameraMode(root, "Mode First Person", firstPerson, kFirstPersonReach,
                                           everything & ~(1 << playerLayer), false);
     auto* backViewMode = AddCameraMode(root, "Mode Back View", backView, kBackViewReach, everything, true);
+    // The held item: in front of the eyes in first person, in the model's right hand seen from
+    // behind; each only in its own view.
+    GameObject* handPoint = Empty(*model, "Right Hand Point", {0.32f, 1.0f, 0.3f});
+    firstPersonMode->ShowWhenActive.emplace_back(hand);
+    backViewMode->ShowWhenActive.emplace_back(handPoint);
     auto* modes = root.AddComponent<game::CameraModeManager>();
     modes->defaultConfig = firstPersonMode;
     modes->availableConfigs = {firstPersonMode, backViewMode};
@@ -225,9 +237,33 @@ void BuildPlayer(GameObject& root) {
     game::InventoryPresenter* inventory = AddPlayerInventory(root, *headYaw, *headPitch);
     // Combat: the body's bones for its ragdoll, and the armour slots.
     AddPlayerCombat(root, *model, health, animator);
+    // The held stack, its input (desktop: T throws, V uses, G drops, the wheel scrolls; keys 1-3
+    // belong to the tool bar) and its models in the hand.
+    auto* holder = root.AddComponent<game::SelectedVolumeController>();
+    holder->inventoryPresenter = inventory;
+    auto* heldInput = root.AddComponent<game::SelectedVolumeActionsInput>();
+    heldInput->selectedVolumeController = holder;
+    heldInput->playerController = controller;
+    heldInput->scrollInventories = {inventory};
+    heldInput->throwKey = engine::KeyCode::T;
+    heldInput->useKey = engine::KeyCode::V;
+    auto* firstPersonHand = root.AddComponent<game::CurrentItem3DView>();
+    firstPersonHand->selectedVolumeController = holder;
+    firstPersonHand->currentItemModelParent = hand->transform();
+    auto* thirdPersonHand = root.AddComponent<game::CurrentItem3DView>();
+    thirdPersonHand->selectedVolumeController = holder;
+    thirdPersonHand->thirdPersonHandling = true;
+    thirdPersonHand->handTransform = handPoint->transform();
+    thirdPersonHand->playerTransform = model->transform();
+    // Containers open on the scene's panel (set by the scene) and trade with this inventory.
+    auto* containers = root.AddComponent<game::ContainersManager>();
+    containers->playerInventory = inventory;
+    containers->lookSwitch = lookSwitch;
 
     auto* data = root.AddComponent<game::PlayerData>();
     data->inventoryPresenter = inventory;
+    data->selectedVolumeController = holder;
+    data->containersManager = containers;
     data->playerTransform = root.transform();
     data->handObject = hand;
     data->playerCollider = colliderMarker;

@@ -32,8 +32,9 @@ std::optional<std::string> ItemInstance::GetInstanceSpecificSaveData() const {
     return std::nullopt;
 }
 
-void ItemInstance::LoadInstanceSpecificSaveData(const std::string& instanceSpecificData) {
+bool ItemInstance::LoadInstanceSpecificSaveData(const std::string& instanceSpecificData) {
     (void)instanceSpecificData;
+    return true;
 }
 
 void ItemInstance::OnMainUse() {}
@@ -54,7 +55,8 @@ std::string ItemInstance::GetSaveData() const {
     return engine::ToStructuredJson(record);
 }
 
-std::shared_ptr<ItemInstance> ItemInstance::InstanceFromSaveData(std::string_view saveData) {
+std::shared_ptr<ItemInstance> ItemInstance::InstanceFromSaveData(std::string_view saveData, bool* complete) {
+    if (complete) *complete = true;
     std::string error;
     std::optional<engine::Json> record = engine::ParseJson(saveData, &error);
     if (!record) {
@@ -78,7 +80,10 @@ std::shared_ptr<ItemInstance> ItemInstance::InstanceFromSaveData(std::string_vie
             const std::string& text = specific->get_ref<const std::string&>();
             bool blank =
                 std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-            if (!blank) instance->LoadInstanceSpecificSaveData(text);
+            if (!blank && !instance->LoadInstanceSpecificSaveData(text)) {
+                engine::Log::Error("Item record of '" + id + "': its own state could not be read in full");
+                if (complete) *complete = false;
+            }
         } else if (!specific->is_null()) {
             engine::Log::Warning("Item record of '" + id +
                                  "': 'InstanceSpecificData' is neither text nor null; ignored");

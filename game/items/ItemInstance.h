@@ -45,8 +45,10 @@ public:
     virtual int GetCost() const;
     // The instance's own state as text, or nothing when the kind stores nothing.
     virtual std::optional<std::string> GetInstanceSpecificSaveData() const;
-    // Restores what GetInstanceSpecificSaveData wrote. Only called with non-blank text.
-    virtual void LoadInstanceSpecificSaveData(const std::string& instanceSpecificData);
+    // Restores what GetInstanceSpecificSaveData wrote. Only called with non-blank text. Returns
+    // false (having logged why) when the text could not be read in full; the instance keeps what
+    // it could read, and its owner keeps the stored text aside before writing over it.
+    virtual bool LoadInstanceSpecificSaveData(const std::string& instanceSpecificData);
     // The held item's main use (the use key).
     virtual void OnMainUse();
 
@@ -58,7 +60,9 @@ public:
     std::string GetSaveData() const;
     // A new instance rebuilt from an item record, or none (with a log line) when the text is
     // not a record or names no known kind. Instances shared before storing come back separate.
-    static std::shared_ptr<ItemInstance> InstanceFromSaveData(std::string_view saveData);
+    // `complete`, when given, is set false if the instance's own state could not be read in full
+    // (the instance is still returned, with what could be read).
+    static std::shared_ptr<ItemInstance> InstanceFromSaveData(std::string_view saveData, bool* complete = nullptr);
 
 private:
     ItemConfig* config_;

@@ -59,10 +59,11 @@ WorldItemObject* WorldItemsFactory::CreateFor(const std::shared_ptr<ItemInstance
     return CreateFor(itemInstance, position, engine::Quat::Euler(eulerDegrees), defaultPrefab);
 }
 
-WorldItemObject* WorldItemsFactory::CreateFromSaveData(std::string_view saveData) {
+WorldItemObject* WorldItemsFactory::CreateFromSaveData(std::string_view saveData, bool* complete) {
+    if (complete) *complete = true;
     std::optional<WorldItemSaveData> data = WorldItemSaveData::Parse(saveData);
     if (!data) return nullptr;
-    std::shared_ptr<ItemInstance> instance = ItemInstance::InstanceFromSaveData(data->InstanceData);
+    std::shared_ptr<ItemInstance> instance = ItemInstance::InstanceFromSaveData(data->InstanceData, complete);
     if (!instance) return nullptr; // the item record's reader has said why
     return CreateFor(instance, data->Position, data->Rotation, engine::TemplateRef{});
 }

@@ -34,7 +34,8 @@ public:
                                       const engine::TemplateRef& defaultPrefab = {});
     // Rebuilds the item from a world record and creates it at the stored pose with no default
     // template. None (with a log line) when the record or its item cannot be read.
-    static WorldItemObject* CreateFromSaveData(std::string_view saveData);
+    // `complete`, when given, is set false when the item's own state was not read in full.
+    static WorldItemObject* CreateFromSaveData(std::string_view saveData, bool* complete = nullptr);
 
     // The template CreateFor would use, or empty when there is none.
     static std::string TemplateFor(const ItemInstance* itemInstance,

@@ -87,9 +87,13 @@ int WorldItemsSaveLoad::Restore() {
     bool complete = true;
     for (std::size_t i = 0; i < records->size(); ++i) {
         const engine::Json& entry = (*records)[i];
+        bool read = true;
         WorldItemObject* item =
-            entry.is_string() ? WorldItemsFactory::CreateFromSaveData(entry.get_ref<const std::string&>())
+            entry.is_string() ? WorldItemsFactory::CreateFromSaveData(entry.get_ref<const std::string&>(), &read)
                               : nullptr;
+        // An item whose own state was not read in full is made with what could be read; the
+        // record is kept aside all the same.
+        if (item && !read) complete = false;
         if (item) {
             if (!OnLand(item->transform()->position()))
                 PutAtSafePlace(item, "was stored beyond the land laid at the start");

@@ -181,6 +181,7 @@ void PlayerController::UpdateMoveSpeed() {
 
 void PlayerController::LateUpdate() {
     if (!canLookAround || isCameraReseting) return;
+    if (AToggleable* toggle = lookToggle.Get(); toggle && toggle->IsDisabled()) return;
     UpdateLook();
 }
 

@@ -57,6 +57,9 @@ public:
     // Yaw pivot.
     TransformRef headHorizontal;
     bool isLookLocked = false;
+    // A voted switch; while it is off the look stays where it is (an open container panel votes
+    // it off). None leaves the look always free.
+    engine::Ref<AToggleable> lookToggle;
     float mouseX = 0.0f;
     float mouseY = 0.0f;
     // Yaw, kept in (-360, 360), and pitch, in degrees.

@@ -1,6 +1,8 @@
 #include "game/player/PlayerData.h"
 
+#include "game/items/inventory/ContainersManager.h"
 #include "game/items/inventory/InventoryPresenter.h"
+#include "game/items/inventory/SelectedVolumeController.h"
 
 #include "engine/storage/PlayerPrefs.h"
 
@@ -26,6 +28,8 @@ void PlayerData::Awake() {
     playerCamera_ = playerCamera;
     playerVisualsRotator_ = playerVisualsRotator;
     inventoryPresenter_ = inventoryPresenter;
+    selectedVolumeController_ = selectedVolumeController;
+    containersManager_ = containersManager;
 }
 
 } // namespace game

@@ -8,7 +8,9 @@
 
 namespace game {
 
+class ContainersManager;
 class InventoryPresenter;
+class SelectedVolumeController;
 
 // The scene-wide locator of the player's parts. At creation the last created copy stores
 // itself and copies its designer-set references into the statics; nothing clears them, so
@@ -24,6 +26,10 @@ public:
     engine::Ref<::game::PlayerVisualsRotator> playerVisualsRotator;
     // The player's inventory: world items picked up, class bonuses and rewards add to it.
     engine::Ref<::game::InventoryPresenter> inventoryPresenter;
+    // The holder of the held stack.
+    engine::Ref<::game::SelectedVolumeController> selectedVolumeController;
+    // Opens world containers on the container panel; containers reach it only through here.
+    engine::Ref<::game::ContainersManager> containersManager;
 
     static PlayerData* Instance() { return instance_.Get(); }
     static engine::Transform* PlayerTransform() { return playerTransform_.Get(); }
@@ -32,6 +38,8 @@ public:
     static engine::Camera* PlayerCamera() { return playerCamera_.Get(); }
     static ::game::PlayerVisualsRotator* PlayerVisualsRotator() { return playerVisualsRotator_.Get(); }
     static ::game::InventoryPresenter* InventoryPresenter() { return inventoryPresenter_.Get(); }
+    static ::game::SelectedVolumeController* SelectedVolumeController() { return selectedVolumeController_.Get(); }
+    static ::game::ContainersManager* ContainersManager() { return containersManager_.Get(); }
 
     // The stored preference "hasGameStarted" (0 when absent).
     static int HasGameStarted();
@@ -47,6 +55,8 @@ private:
     static inline engine::Ref<engine::Camera> playerCamera_;
     static inline engine::Ref<::game::PlayerVisualsRotator> playerVisualsRotator_;
     static inline engine::Ref<::game::InventoryPresenter> inventoryPresenter_;
+    static inline engine::Ref<::game::SelectedVolumeController> selectedVolumeController_;
+    static inline engine::Ref<::game::ContainersManager> containersManager_;
 };
 
 } // namespace game

@@ -10,6 +10,11 @@
 #include "game/interaction/InteractionItemType.h"
 #include "game/items/HealingItemConfigExtension.h"
 #include "game/items/ItemConfig.h"
+#include "game/items/ItemsContainerItemConfig.h"
+#include "game/items/NoteItemConfig.h"
+#include "game/items/RevolverItemConfig.h"
+#include "game/items/TrashBagConfig.h"
+#include "game/items/WaterContainerConfig.h"
 #include "game/items/ItemLook.h"
 #include "game/player/ArmorItemConfig.h"
 #include "game/player/ArmorType.h"
@@ -44,6 +49,11 @@ void RegisterAssetTypes() {
     // Interaction and item kinds
     AssetDatabase::RegisterType<InteractionItemType>("InteractionItemType");
     AssetDatabase::RegisterType<ItemConfig>("ItemConfig");
+    AssetDatabase::RegisterType<ItemsContainerItemConfig>("ItemsContainerItemConfig");
+    AssetDatabase::RegisterType<NoteItemConfig>("NoteItemConfig");
+    AssetDatabase::RegisterType<RevolverItemConfig>("RevolverItemConfig");
+    AssetDatabase::RegisterType<TrashBagConfig>("TrashBagConfig");
+    AssetDatabase::RegisterType<WaterContainerConfig>("WaterContainerConfig");
     AssetDatabase::RegisterType<HealingItemConfigExtension>("HealingItemConfigExtension");
     AssetDatabase::RegisterType<ItemLook>("ItemLook");
     AssetDatabase::RegisterType<ArmorType>("ArmorType");

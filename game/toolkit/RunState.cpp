@@ -87,6 +87,8 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/interaction/HoldBeforeInteractionHandler.h", "instance_", kWeakHandle),
     // Items
     Reset("game/items/ItemConfigLocator.cpp", "t", &ItemConfigLocator::ResetForTests),
+    Kept("game/items/ItemsContainerItemInstance.cpp", "loadDepth",
+         "the nesting of the bag read under way, back to 0 when each read returns"),
     Kept("game/items/WorldItemsSaveLoad.h", "changes_",
          "a change counter that only grows; a saver compares it with the count it last wrote"),
     // Player
@@ -101,6 +103,8 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/player/PlayerData.h", "playerCamera_", kWeakHandle),
     Kept("game/player/PlayerData.h", "playerVisualsRotator_", kWeakHandle),
     Kept("game/player/PlayerData.h", "inventoryPresenter_", kWeakHandle),
+    Kept("game/player/PlayerData.h", "selectedVolumeController_", kWeakHandle),
+    Kept("game/player/PlayerData.h", "containersManager_", kWeakHandle),
     Reset("game/player/PlayerArmorInventory.h", "OnUpdatedEvent", &PlayerArmorInventory::ResetRunState),
     Kept("game/player/PlayerArmorInventory.h", "Instance", kWeakHandle),
     // Combat

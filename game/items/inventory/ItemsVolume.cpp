@@ -173,16 +173,22 @@ bool ItemsVolume::LoadFromData(std::string_view data) {
         engine::Log::Error(engine::Format("Slot record has no integer 'Count' from 1 to {0}", kMaxStoredCount));
         return false;
     }
+    if (_stackSizeLimited && count > _limitedStackSize) {
+        engine::Log::Error(engine::Format("Slot record holds {0} units in a slot that holds {1}", count,
+                                          _limitedStackSize));
+        return false;
+    }
     std::string instanceData;
     if (!engine::TryGet(*record, "InstanceData", instanceData)) {
         engine::Log::Error("Slot record has no text 'InstanceData'");
         return false;
     }
-    std::shared_ptr<game::ItemInstance> instance = game::ItemInstance::InstanceFromSaveData(instanceData);
+    bool complete = true;
+    std::shared_ptr<game::ItemInstance> instance = game::ItemInstance::InstanceFromSaveData(instanceData, &complete);
     if (!instance) return false; // the item record's reader has said why
     SetItemInstance(std::move(instance));
     count_ = count;
-    return true;
+    return complete;
 }
 
 void ItemsVolume::Clear() {

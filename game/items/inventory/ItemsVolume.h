@@ -82,7 +82,9 @@ public:
 
     // Loads a slot text into this stack without raising a change. Blank text leaves the stack
     // as it is and counts as read. False (with a log line, the stack unchanged) when the text is
-    // not a slot record, has no Count from 1 to kMaxStoredCount, or its item cannot be rebuilt.
+    // not a slot record, has no Count from 1 to kMaxStoredCount (nor above a capped slot's cap),
+    // or its item cannot be rebuilt. Also false, with the item loaded as far as it could be,
+    // when the item's own state was not read in full.
     bool LoadFromData(std::string_view data);
 
 private:

@@ -104,7 +104,10 @@ TEST_F(ItemKindTest, TheItemRecordIsExactStructuredJson) {
         std::optional<std::string> data;
         std::string loaded = "-";
         std::optional<std::string> GetInstanceSpecificSaveData() const override { return data; }
-        void LoadInstanceSpecificSaveData(const std::string& text) override { loaded = text; }
+        bool LoadInstanceSpecificSaveData(const std::string& text) override {
+            loaded = text;
+            return true;
+        }
     };
     struct StatefulKind : ItemConfig {
         std::shared_ptr<ItemInstance> CreateInstance() override { return std::make_shared<Stateful>(this); }

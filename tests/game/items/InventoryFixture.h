@@ -4,6 +4,8 @@
 #include "game/toolkit/GameAssets.h"
 #include "game/items/inventory/InventoryModel.h"
 #include "game/items/inventory/InventoryPresenter.h"
+#include "game/items/inventory/InventoryView.h"
+#include "game/items/inventory/SlotViewsProvider.h"
 #include "game/items/InventoryItemsDropper.h"
 #include "game/items/ItemConfig.h"
 #include "game/items/ItemConfigLocator.h"
@@ -33,7 +35,10 @@ public:
     using ItemInstance::ItemInstance;
     int level = 0;
     std::optional<std::string> GetInstanceSpecificSaveData() const override { return std::to_string(level); }
-    void LoadInstanceSpecificSaveData(const std::string& data) override { level = std::stoi(data); }
+    bool LoadInstanceSpecificSaveData(const std::string& data) override {
+        level = std::stoi(data);
+        return true;
+    }
 };
 
 class LevelKind : public game::ItemConfig {
@@ -94,6 +99,27 @@ protected:
         data->playerTransform = player->transform();
         data->inventoryPresenter = inventory;
         return inventory;
+    }
+
+    // A slot grid on `go` whose widgets are made from `slotTemplate`, under `go`. Call inside
+    // the caller's build scope.
+    static game::InventoryView* AddGrid(engine::GameObject& go, const char* slotTemplate) {
+        auto* slots = go.AddComponent<game::SlotViewsProvider>();
+        slots->slotPrefab = {slotTemplate};
+        slots->slotsParent = go.transform();
+        auto* grid = go.AddComponent<game::InventoryView>();
+        grid->slotsProvider = slots;
+        return grid;
+    }
+
+    // A player inventory that neither restores nor stores, starting with `items`.
+    game::InventoryPresenter* MakeUnstoredInventory(std::vector<game::ItemAmount> items,
+                                                    game::InventoryView* view = nullptr) {
+        return MakeInventory([&](game::InventoryPresenter& p) {
+            p.dontSaveLoad = true;
+            p._testItems = std::move(items);
+            p._view = view;
+        });
     }
 
     game::WorldItemsSaveLoad* MakeSaveLoad(const std::string& key = "TestWorldItems") {

@@ -39,6 +39,14 @@ struct GameRun : test_support::StokerRun {
         }
         return items;
     }
+    // The last "report NAME" text.
+    std::string LastReport(const std::string& name) const {
+        const std::string prefix = "script: report " + name + " ";
+        std::string found;
+        for (auto& l : lines)
+            if (l.rfind(prefix, 0) == 0) found = l.substr(prefix.size());
+        return found;
+    }
     std::vector<std::string> PickedUp() const {
         std::vector<std::string> ids;
         for (auto& l : lines)
@@ -126,6 +134,31 @@ TEST_F(TwoRunScenario, WhatTheFirstRunPickedUpAndDroppedIsThereAfterAKillFollowi
     ASSERT_TRUE(first.killed) << first.Text();
     ExpectFirstRunDidItsWork(first);
     ExpectSecondRunMatches(first);
+}
+
+// The bag's contents and the canteen's level are the items' own state, stored inside the
+// inventory record: a second run finds them as the first left them.
+TEST_F(TwoRunScenario, ABagsContentsAndACanteensLevelAreThereInTheNextRun) {
+    // The starting bandages and shovel fill slots 0 and 1; the bag and the canteen land in 2 and 3.
+    GameRun first = RunStoker(dataDir, {"wait-scene Game", "wait 10", "inventory.take BackpackWorldItem",
+                                        "inventory.take CanteenWorldItem", "items.pack 2 0", "items.water 3 25",
+                                        "report slots", "report inventory", "quit"});
+    ASSERT_EQ(first.exitCode, 0) << first.Text();
+    const std::string slots = first.LastReport("slots");
+    ASSERT_EQ(first.PickedUp().size(), 2u) << first.Text();
+    // Bandage, shovel, backpack and canteen kind IDs, as the assets give them.
+    const std::string bandage = "3857e9b7-ce1d-4464-8557-ad70e42bd43b";
+    EXPECT_NE(slots.find(bandage + " x2 | "), std::string::npos) << slots;
+    EXPECT_NE(slots.find("bag [" + bandage + " x1, -, -, -, -]"), std::string::npos) << slots;
+    EXPECT_NE(slots.find("water 25/100"), std::string::npos) << slots;
+
+    GameRun second = RunStoker(dataDir, {"wait-scene Game", "wait 2", "report slots", "report inventory", "quit"});
+    ASSERT_EQ(second.exitCode, 0) << second.Text();
+    EXPECT_EQ(second.LastReport("slots"), slots);
+    EXPECT_EQ(second.LastReport("inventory"), first.LastReport("inventory"));
+    // The level, a text two strings deep in the record (inventory, slot, item record).
+    EXPECT_NE(second.LastReport("inventory").find(R"(InstanceSpecificData\\\": \\\"25\\\")"), std::string::npos)
+        << "the level is in the record: " << second.LastReport("inventory");
 }
 
 } // namespace
