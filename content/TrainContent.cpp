@@ -78,6 +78,13 @@ const Color kBallast{0.42f, 0.4f, 0.37f};
 // stand on the right), then a flat rear platform where loot is welded.
 constexpr float kDeckTop = 0.8f;
 
+constexpr float kTankCapacity = 200.0f;
+constexpr float kStartFuel = 120.0f;
+// The coal bunker at the back of the rear platform: where it stands on the deck, and the floor
+// inside its walls (x by z).
+constexpr glm::vec3 kBunkerCentre{0.0f, kDeckTop, -5.75f};
+constexpr glm::vec2 kBunkerInside{1.9f, 1.3f};
+
 // Painted on the backhead, read by the driver looking forward: it lies flat on the wall, so the
 // wall hides it from the front and from outside the cabin.
 engine::TextMeshPro* CabinText(GameObject& parent, const char* name, glm::vec3 position, float fontSize,
@@ -116,10 +123,16 @@ void BuildLocomotive(GameObject& root) {
     // C for "cab": E takes and interacts, F welds.
     locomotive->stopControlKeyCode = engine::KeyCode::C;
     locomotive->artificialMovementSpeed = 20.0f;
+    // Fuel for a first run: the tank starts with 120 of 200 (a metre a unit), and the bunker on
+    // the rear platform holds six lumps of 40 more, so the stock on board drives about 360 m;
+    // coal by the line keeps it going. Two lumps fit in the tank at the start.
     auto* tank = root.AddComponent<game::FuelTank>();
+    tank->fuelMax = kTankCapacity;
+    tank->fuel = kStartFuel;
     locomotive->fuelTank = tank;
 
-    // Frame, deck and running gear. Only the deck and the boiler are solid: the rest is looks.
+    // Frame, deck and running gear. What loot can be held against is solid (on "Train", so it
+    // takes welds); the running gear under the deck is looks.
     // The wheels stand on the rails (gauge 1.44 m) under the deck with a hand's breadth to spare,
     // so none of them shows through the floor; two frame beams carry the deck on the axles.
     constexpr float kDeckThickness = 0.3f;
@@ -133,11 +146,17 @@ void BuildLocomotive(GameObject& root) {
              kBoilerBlack, false);
     for (float z : {-5.0f, -2.4f, 1.2f, 3.6f}) {
         for (float x : {-0.72f, 0.72f})
-            Part(root, "Wheel", PrimitiveType::Cylinder, {x, kWheelRadius, z},
+            Part(root, "Road Wheel", PrimitiveType::Cylinder, {x, kWheelRadius, z},
                  {2.0f * kWheelRadius, 0.05f, 2.0f * kWheelRadius}, kWheelRed, false, {0.0f, 0.0f, 90.0f});
         Part(root, "Axle", PrimitiveType::Cylinder, {0.0f, kWheelRadius, z}, {0.08f, 0.72f, 0.08f}, kSteel, false,
              {0.0f, 0.0f, 90.0f});
     }
+    // Between the deck and the rails, an unseen wall along the train's sides and ends: loot held
+    // low against the side meets the train there instead of slipping under the deck, out of
+    // sight and out of reach.
+    GameObject* underframe = Empty(root, "Underframe", {0.0f, 0.2f, -0.5f});
+    underframe->SetLayer(root.layer());
+    underframe->AddComponent<engine::BoxCollider>()->SetSize({3.0f, 0.6f, 12.0f});
     Part(root, "Step Left", PrimitiveType::Cube, {-1.65f, 0.3f, -2.6f}, {0.4f, 0.08f, 0.7f}, kSteel, true);
     Part(root, "Step Right", PrimitiveType::Cube, {1.65f, 0.3f, -2.6f}, {0.4f, 0.08f, 0.7f}, kSteel, true);
 
@@ -145,11 +164,11 @@ void BuildLocomotive(GameObject& root) {
     Part(root, "Boiler", PrimitiveType::Cylinder, {0.0f, 1.75f, 2.7f}, {1.6f, 2.5f, 1.6f}, kBoilerBlack, true,
          {90.0f, 0.0f, 0.0f});
     Part(root, "Smokebox Door", PrimitiveType::Cylinder, {0.0f, 1.75f, 5.23f}, {1.3f, 0.03f, 1.3f}, kSteel,
-         false, {90.0f, 0.0f, 0.0f});
+         true, {90.0f, 0.0f, 0.0f});
     Part(root, "Chimney", PrimitiveType::Cylinder, {0.0f, 3.0f, 4.5f}, {0.5f, 0.5f, 0.5f}, kBoilerBlack,
          true);
-    Part(root, "Dome", PrimitiveType::Sphere, {0.0f, 2.55f, 2.4f}, {0.7f, 0.7f, 0.7f}, kBrass, false);
-    Part(root, "Headlamp", PrimitiveType::Cube, {0.0f, 2.75f, 5.2f}, {0.3f, 0.3f, 0.2f}, kBrass, false);
+    Part(root, "Dome", PrimitiveType::Sphere, {0.0f, 2.55f, 2.4f}, {0.7f, 0.7f, 0.7f}, kBrass, true);
+    Part(root, "Headlamp", PrimitiveType::Cube, {0.0f, 2.75f, 5.2f}, {0.3f, 0.3f, 0.2f}, kBrass, true);
 
     // Steam from the chimney, rising (the emitter's forward points up), thicker with speed.
     GameObject* steamObject = Empty(root, "Chimney Steam", {0.0f, 3.55f, 4.5f}, {-90.0f, 0.0f, 0.0f});
@@ -244,11 +263,23 @@ void BuildLocomotive(GameObject& root) {
     seat->locomotive = locomotive;
     locomotive->seat = seat;
 
-    // Rear platform: low side boards keep welded loot in view from the cabin.
+    // Rear platform: low side boards keep welded loot in view from the cabin; at its back, the
+    // coal bunker, an open box the stock of coal lies in (BuildJourney fills it), a few steps
+    // from the firebox.
     Part(root, "Board Left", PrimitiveType::Cube, {-1.45f, kDeckTop + 0.15f, -4.9f}, {0.1f, 0.3f, 3.2f},
          kBodyGreen, true);
     Part(root, "Board Right", PrimitiveType::Cube, {1.45f, kDeckTop + 0.15f, -4.9f}, {0.1f, 0.3f, 3.2f},
          kBodyGreen, true);
+    GameObject* bunker = Empty(root, "Coal Bunker", kBunkerCentre);
+    bunker->SetLayer(root.layer());
+    constexpr float kWall = 0.06f, kHeight = 0.4f;
+    const glm::vec2 inner = kBunkerInside;
+    for (float x : {-1.0f, 1.0f})
+        Part(*bunker, "Bunker Side", PrimitiveType::Cube, {x * (inner.x + kWall) * 0.5f, kHeight * 0.5f, 0.0f},
+             {kWall, kHeight, inner.y + 2.0f * kWall}, kBoilerBlack, true);
+    for (float z : {-1.0f, 1.0f})
+        Part(*bunker, "Bunker End", PrimitiveType::Cube, {0.0f, kHeight * 0.5f, z * (inner.y + kWall) * 0.5f},
+             {inner.x, kHeight, kWall}, kBoilerBlack, true);
 
     // Engine sound, louder with power.
     GameObject* soundObject = Empty(root, "Engine Sound", {0.0f, 1.8f, 3.0f});
@@ -303,7 +334,8 @@ void BuildGoldBar(GameObject& root) {
 }
 
 void BuildCoal(GameObject& root) {
-    Loot<game::Coal>(root, "Coal", 4.0f);
+    // Forty metres a lump: a handful drives a few hundred metres.
+    Loot<game::Coal>(root, "Coal", 4.0f)->fuelValue = 40.0f;
     root.AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.22f, 0.26f});
     Part(root, "Lump", PrimitiveType::Cube, glm::vec3(0.0f), {0.3f, 0.22f, 0.26f}, {0.08f, 0.08f, 0.09f},
          false, {8.0f, 20.0f, 5.0f});
@@ -474,6 +506,19 @@ void RegisterTrainScriptCommands() {
             const glm::vec3 p = locomotive->transform()->position();
             return FormatScriptNumber(p.x) + " " + FormatScriptNumber(p.y) + " " + FormatScriptNumber(p.z);
         });
+    // Where an object is in the locomotive's own frame: what rides welded keeps this fixed.
+    RegisterScriptReport(
+        "aboard", [train](const std::string& name, std::string& why) -> std::optional<std::string> {
+            game::Locomotive* locomotive = train(why);
+            if (!locomotive) return std::nullopt;
+            engine::GameObject* object = FindScriptObject(name);
+            if (!object) {
+                why = "there is no object named '" + name + "'";
+                return std::nullopt;
+            }
+            const glm::vec3 p = locomotive->transform()->InverseTransformPoint(object->transform()->position());
+            return FormatScriptNumber(p.x) + " " + FormatScriptNumber(p.y) + " " + FormatScriptNumber(p.z);
+        });
 }
 
 game::Locomotive* BuildJourney() {
@@ -498,6 +543,17 @@ game::Locomotive* BuildJourney() {
     Place("Coal", {-2.1f, 0.65f, -5.9f}, 130.0f);
     Place("Chair", {-2.4f, 0.8f, 3.4f}, 200.0f);
     Place("Wheel", {-2.3f, 0.6f, 5.6f}, 0.0f);
+
+    // The stock on board: six lumps in the bunker, two rows of three.
+    const glm::vec3 bunker = kLocomotiveStart + kBunkerCentre;
+    for (float dz : {-0.3f, 0.3f})
+        for (float dx : {-0.55f, 0.0f, 0.55f})
+            Place("Coal", bunker + glm::vec3(dx, 0.15f, dz), 40.0f * dx + 90.0f * dz);
+    // Coal by the line before the generated land begins, on the driver's side, where a stop
+    // refills the bunker: about what the stretch burns.
+    for (float z : {110.0f, 190.0f, 270.0f})
+        for (float dz : {0.0f, 0.6f})
+            Place("Coal", {-2.4f, 0.65f, z + dz}, 30.0f * dz + z);
     return locomotive;
 }
 
