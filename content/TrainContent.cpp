@@ -27,6 +27,7 @@
 #include "game/journey/TrainTrigger.h"
 #include "game/presentation/MobileControl.h"
 #include "game/presentation/UIElement.h"
+#include "game/toolkit/ToggleIf_PcInput.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
@@ -369,9 +370,9 @@ void BuildWheel(GameObject& root) {
 
 // ---- Scene pieces ----
 
-// A touch button that the gameplay code shows and hides through its UIElement.
-game::UIElement* ScreenButton(GameObject& canvas, const char* buttonName, const char* caption,
-                              glm::vec2 position, float size, bool shown) {
+// A touch button in the lower right corner, drawn in touch mode only.
+GameObject* TouchButtonObject(GameObject& canvas, const char* buttonName, const char* caption,
+                              glm::vec2 position, float size) {
     GameObject* go =
         UiChild(canvas, (std::string(buttonName) + " Button").c_str(), {1.0f, 0.0f}, position, {size, size});
     auto* face = go->AddComponent<engine::Image>();
@@ -383,8 +384,39 @@ game::UIElement* ScreenButton(GameObject& canvas, const char* buttonName, const 
     text->text = caption;
     text->fontSize = 30.0f;
     text->alignment = engine::TextAnchor::MiddleCenter;
+    return go;
+}
+
+// A touch button that the gameplay code shows and hides through its UIElement.
+game::UIElement* ScreenButton(GameObject& canvas, const char* buttonName, const char* caption,
+                              glm::vec2 position, float size, bool shown) {
+    GameObject* go = TouchButtonObject(canvas, buttonName, caption, position, size);
     auto* element = go->AddComponent<game::UIElement>();
     if (!shown) go->SetActive(false);
+    return element;
+}
+
+// The weld prompt, one widget for both input modes: the touch button in its corner, and under
+// the crosshair the key that does the same on the desktop, shown only there. The hands show
+// and hide the whole prompt (WeldBtn) as the Part says, so the desktop sees exactly when loot is
+// ready to weld, or welded loot pointed at can be unwelded.
+game::UIElement* WeldPrompt(GameObject& canvas) {
+    GameObject* prompt = GameObject::Create("Weld Prompt", canvas.transform());
+    auto* whole = engine::RectTransform::Of(prompt);
+    whole->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    whole->SetSizeDelta({0.0f, 0.0f});
+    TouchButtonObject(*prompt, "Weld", "Weld", {-250.0f, 240.0f}, 150.0f);
+    GameObject* key = UiChild(*prompt, "Weld Key", {0.5f, 0.5f}, {0.0f, -70.0f}, {300.0f, 44.0f});
+    engine::RectTransform::Of(key)->SetPivot({0.5f, 0.5f});
+    auto* text = key->AddComponent<engine::Text>();
+    text->text = "F: Weld";
+    text->fontSize = 30.0f;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = {1.0f, 0.85f, 0.35f, 1.0f};
+    text->shadowColor = {0.0f, 0.0f, 0.0f, 0.8f};
+    prompt->AddComponent<game::ToggleIf_PcInput>()->toggleOn = {key};
+    auto* element = prompt->AddComponent<game::UIElement>();
+    prompt->SetActive(false);
     return element;
 }
 
@@ -414,7 +446,7 @@ void BuildTouchButtons() {
     set->SprintBtn = ScreenButton(*canvas, "Sprint", "Run", {-250.0f, 60.0f}, 150.0f, true);
     set->GrabBtn = ScreenButton(*canvas, "Grab", "Grab", {-60.0f, 240.0f}, 170.0f, false);
     set->ReleaseBtn = ScreenButton(*canvas, "Release", "Drop", {-60.0f, 240.0f}, 170.0f, false);
-    set->WeldBtn = ScreenButton(*canvas, "Weld", "Weld", {-250.0f, 240.0f}, 150.0f, false);
+    set->WeldBtn = WeldPrompt(*canvas);
     set->LeaveTrainBtn = ScreenButton(*canvas, "Leave", "Leave", {-250.0f, 420.0f}, 150.0f, false);
 }
 

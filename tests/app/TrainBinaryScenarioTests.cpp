@@ -50,7 +50,8 @@ Script PressAndWeld(const std::string& name, const std::string& point) {
     Script s = {"aim " + point, "key-down W", "wait-until ready-to-weld " + name + " 300"};
     for (int i = 0; i < 60; ++i)
         Add(s, {"wait 1", "report ready-to-weld " + name});
-    Add(s, {"key-up W", "key-tap F", "wait-until welded " + name + " 10", "wait 10", "report aboard " + name});
+    // The desktop's weld prompt under the crosshair says so.
+    Add(s, {"report exists Weld Key", "key-up W", "key-tap F", "wait-until welded " + name + " 10", "wait 10", "report aboard " + name});
     return s;
 }
 
@@ -103,6 +104,8 @@ TEST_F(TrainThroughTheBinary, LootWeldedAgainstFourPartsOfTheTrainRidesAHundredM
     Add(s, WalkTo("-2.5 0 -5", "0.3", "-2.5 1.5 -5"));
     Add(s, PressAndWeld("Welded Coal", "-3.5 1.6 -5"));
 
+    // Nothing held, nothing welded pointed at: no prompt.
+    Add(s, {"aim -1.8 0.5 -3", "wait 2", "report exists Weld Key"});
     Add(s, Board());
     Add(s, Sit());
     Add(s, {"key-down W", "wait-until distance>=100 1800", "key-up W", "wait-until speed<=0.01 900",
@@ -120,6 +123,8 @@ TEST_F(TrainThroughTheBinary, LootWeldedAgainstFourPartsOfTheTrainRidesAHundredM
     ASSERT_TRUE(run.LastReport("distance"));
     EXPECT_GE(std::stod(*run.LastReport("distance")), 100.0) << run.Text();
 
+    EXPECT_EQ(Reports(run, "exists Weld Key"), (std::vector<std::string>{"true", "true", "true", "true", "false"}))
+        << "the desktop's weld prompt shows while loot is ready to weld";
     for (const auto& name : loot) {
         const std::vector<std::string> ready = Reports(run, "ready-to-weld " + name);
         EXPECT_EQ(ready, std::vector<std::string>(60, "true")) << name << " lost touch while held there";
