@@ -192,12 +192,23 @@ void BuildLocomotive(GameObject& root) {
     steamControl->particlesEmissionAtMinSpeed = 4.0f;
     steamControl->particlesEmissionAtMaxSpeed = 40.0f;
 
-    // Cabin: backhead wall, roof on four posts, low side walls; open at the back and at the
-    // rear of both sides, where the steps are.
+    // Cabin: backhead wall with a window either side of the boiler, roof on four posts, low side
+    // walls; open at the back and at the rear of both sides, where the steps are. The windows
+    // stand at the seated driver's eye (kDeckTop + 1.62), who looks past the boiler's right side
+    // down the line, with the gauges on the wall below.
     GameObject* cab = Empty(root, "Cabin", glm::vec3(0.0f));
     cab->SetLayer(root.layer());
-    Part(*cab, "Backhead", PrimitiveType::Cube, {0.0f, kDeckTop + 1.2f, 0.08f}, {3.0f, 2.4f, 0.16f}, kCabRed,
-         true);
+    constexpr float kWindowBottom = 1.3f, kWindowTop = 2.05f, kWindowInner = 0.8f, kWindowOuter = 1.38f;
+    constexpr float kWindowHeight = kWindowTop - kWindowBottom;
+    auto backhead = [&](const char* name, float x, float y, float width, float height) {
+        Part(*cab, name, PrimitiveType::Cube, {x, kDeckTop + y, 0.08f}, {width, height, 0.16f}, kCabRed, true);
+    };
+    backhead("Backhead", 0.0f, kWindowBottom * 0.5f, 3.0f, kWindowBottom);
+    backhead("Backhead Top", 0.0f, (kWindowTop + 2.4f) * 0.5f, 3.0f, 2.4f - kWindowTop);
+    backhead("Backhead Middle", 0.0f, kWindowBottom + kWindowHeight * 0.5f, 2.0f * kWindowInner, kWindowHeight);
+    for (float side : {-1.0f, 1.0f})
+        backhead("Backhead Edge", side * (kWindowOuter + 1.5f) * 0.5f, kWindowBottom + kWindowHeight * 0.5f,
+                 1.5f - kWindowOuter, kWindowHeight);
     Part(*cab, "Roof", PrimitiveType::Cube, {0.0f, kDeckTop + 2.46f, -1.6f}, {3.3f, 0.12f, 3.6f}, kCabRed,
          true);
     for (float x : {-1.45f, 1.45f})
@@ -224,21 +235,22 @@ void BuildLocomotive(GameObject& root) {
     roar->maxDistance = 30.0f;
     firebox->audioSource = roar;
 
-    // Gauges and texts on the backhead, read from the driver's stand.
+    // Gauges and texts on the backhead, read from the driver's seat: the dials under the
+    // driver's window.
     auto* fuelGauge = cab->AddComponent<game::Fuelmeter>();
-    fuelGauge->arrow = Dial(*cab, "Fuel Gauge", {-0.75f, kDeckTop + 1.35f, -0.02f});
+    fuelGauge->arrow = Dial(*cab, "Fuel Gauge", {0.45f, kDeckTop + 1.0f, -0.02f});
     fuelGauge->minAngle = -120.0f;
     fuelGauge->maxAngle = 120.0f;
     tank->fuelmeter = fuelGauge;
     auto* speedGauge = cab->AddComponent<game::Speedometer>();
-    speedGauge->arrow = Dial(*cab, "Speedometer", {0.75f, kDeckTop + 1.35f, -0.02f});
+    speedGauge->arrow = Dial(*cab, "Speedometer", {1.05f, kDeckTop + 1.0f, -0.02f});
     speedGauge->minAngle = -120.0f;
     speedGauge->maxAngle = 120.0f;
     // The speedometer reads up to the locomotive's top speed.
     locomotive->maxSpeed = locomotive->speed;
 
-    CabinText(*cab, "Fuel Label", {-0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "FUEL");
-    CabinText(*cab, "Speed Label", {0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "SPEED");
+    CabinText(*cab, "Fuel Label", {0.45f, kDeckTop + 1.23f, -0.04f}, 0.7f, "FUEL");
+    CabinText(*cab, "Speed Label", {1.05f, kDeckTop + 1.23f, -0.04f}, 0.7f, "SPEED");
     auto* panel = cab->AddComponent<game::CabinControlPanel>();
     panel->timeText = CabinText(*cab, "Time Text", {-0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "07:00");
     panel->distanceText = CabinText(*cab, "Distance Text", {0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "0m");
@@ -251,15 +263,26 @@ void BuildLocomotive(GameObject& root) {
         CabinText(*hintHolder, "Hint Text", {0.0f, kDeckTop + 2.15f, -0.04f}, 1.0f, "W: throttle   C: leave");
     hintHolder->AddComponent<game::ShowWhenLocomotiveIsControlled>()->target = hint->gameObject();
 
-    // Driver's stand on the right, facing forward; the player steps off to the left rear.
-    Part(*cab, "Driver Stand", PrimitiveType::Cube, {0.9f, kDeckTop + 0.02f, -1.0f}, {0.7f, 0.04f, 0.7f},
+    // The driver's seat on the right, facing forward: a tall padded seat on a post, with a back
+    // marked for the driver, the throttle by the right hand. Walking onto it takes the controls;
+    // the player steps off to the left rear.
+    constexpr glm::vec3 kSeat{1.0f, kDeckTop, -1.5f};
+    const Color leather{0.36f, 0.2f, 0.12f};
+    Part(*cab, "Seat Post", PrimitiveType::Cylinder, kSeat + glm::vec3(0.0f, 0.38f, 0.0f), {0.1f, 0.38f, 0.1f},
          kSteel, false);
-    Part(*cab, "Throttle Lever", PrimitiveType::Cube, {0.9f, kDeckTop + 1.0f, -0.2f}, {0.05f, 0.4f, 0.05f},
+    Part(*cab, "Seat Foot", PrimitiveType::Cylinder, kSeat + glm::vec3(0.0f, 0.02f, 0.0f), {0.45f, 0.02f, 0.45f},
+         kSteel, false);
+    Part(*cab, "Seat Cushion", PrimitiveType::Cube, kSeat + glm::vec3(0.0f, 0.8f, 0.0f), {0.55f, 0.12f, 0.5f},
+         leather, false);
+    Part(*cab, "Seat Back", PrimitiveType::Cube, kSeat + glm::vec3(0.0f, 1.15f, -0.27f), {0.55f, 0.6f, 0.08f},
+         leather, false);
+    CabinText(*cab, "Seat Sign", kSeat + glm::vec3(0.0f, 1.2f, -0.32f), 0.8f, "DRIVER");
+    Part(*cab, "Throttle Lever", PrimitiveType::Cube, {1.3f, kDeckTop + 0.8f, -0.5f}, {0.05f, 0.4f, 0.05f},
          kBrass, false, {-25.0f, 0.0f, 0.0f});
-    GameObject* seatObject = Empty(*cab, "Driver Seat", {0.9f, kDeckTop + 0.5f, -1.0f});
+    GameObject* seatObject = Empty(*cab, "Driver Seat", kSeat + glm::vec3(0.0f, 0.5f, 0.0f));
     Volume(*seatObject, {0.7f, 1.0f, 0.7f});
     auto* seat = seatObject->AddComponent<game::Seat>();
-    seat->playerPoint = Empty(root, "Player Point", {0.9f, kDeckTop + 0.02f, -1.0f})->transform();
+    seat->playerPoint = Empty(root, "Player Point", kSeat + glm::vec3(0.0f, 0.02f, 0.0f))->transform();
     seat->PlayerExitPoint = Empty(root, "Exit Point", {-0.7f, kDeckTop + 0.05f, -2.6f})->transform();
     seat->locomotive = locomotive;
     locomotive->seat = seat;
