@@ -37,6 +37,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -107,6 +108,19 @@ engine::Transform* Dial(GameObject& cab, const char* name, glm::vec3 position) {
     Part(*needle, "Pointer", PrimitiveType::Cube, {0.0f, 0.0f, 0.07f}, {0.015f, 0.01f, 0.14f}, kBoilerBlack,
          false);
     return needle->transform();
+}
+
+// A surface without friction, shared by every locomotive.
+engine::PhysicsMaterial* SmoothSteel() {
+    static engine::Ref<engine::PhysicsMaterial> material;
+    if (!material) {
+        auto* m = engine::AssetDatabase::Create<engine::PhysicsMaterial>("Physics/SmoothSteel");
+        m->dynamicFriction = 0.0f;
+        m->staticFriction = 0.0f;
+        m->frictionCombine = engine::PhysicsMaterialCombine::Minimum;
+        material.Reset(m);
+    }
+    return material.Get();
 }
 
 void BuildLocomotive(GameObject& root) {
@@ -201,11 +215,13 @@ void BuildLocomotive(GameObject& root) {
     constexpr float kWindowBottom = 1.3f, kWindowTop = 2.05f, kWindowInner = 0.8f, kWindowOuter = 1.38f;
     constexpr float kWindowHeight = kWindowTop - kWindowBottom;
     auto backhead = [&](const char* name, float x, float y, float width, float height) {
-        Part(*cab, name, PrimitiveType::Cube, {x, kDeckTop + y, 0.08f}, {width, height, 0.16f}, kCabRed, true);
+        Part(*cab, name, PrimitiveType::Cube, {x, kDeckTop + y, 0.08f}, {width, height, 0.16f}, kCabRed,
+             true);
     };
     backhead("Backhead", 0.0f, kWindowBottom * 0.5f, 3.0f, kWindowBottom);
     backhead("Backhead Top", 0.0f, (kWindowTop + 2.4f) * 0.5f, 3.0f, 2.4f - kWindowTop);
-    backhead("Backhead Middle", 0.0f, kWindowBottom + kWindowHeight * 0.5f, 2.0f * kWindowInner, kWindowHeight);
+    backhead("Backhead Middle", 0.0f, kWindowBottom + kWindowHeight * 0.5f, 2.0f * kWindowInner,
+             kWindowHeight);
     for (float side : {-1.0f, 1.0f})
         backhead("Backhead Edge", side * (kWindowOuter + 1.5f) * 0.5f, kWindowBottom + kWindowHeight * 0.5f,
                  1.5f - kWindowOuter, kWindowHeight);
@@ -268,10 +284,10 @@ void BuildLocomotive(GameObject& root) {
     // the player steps off to the left rear.
     constexpr glm::vec3 kSeat{1.0f, kDeckTop, -1.5f};
     const Color leather{0.36f, 0.2f, 0.12f};
-    Part(*cab, "Seat Post", PrimitiveType::Cylinder, kSeat + glm::vec3(0.0f, 0.38f, 0.0f), {0.1f, 0.38f, 0.1f},
-         kSteel, false);
-    Part(*cab, "Seat Foot", PrimitiveType::Cylinder, kSeat + glm::vec3(0.0f, 0.02f, 0.0f), {0.45f, 0.02f, 0.45f},
-         kSteel, false);
+    Part(*cab, "Seat Post", PrimitiveType::Cylinder, kSeat + glm::vec3(0.0f, 0.38f, 0.0f),
+         {0.1f, 0.38f, 0.1f}, kSteel, false);
+    Part(*cab, "Seat Foot", PrimitiveType::Cylinder, kSeat + glm::vec3(0.0f, 0.02f, 0.0f),
+         {0.45f, 0.02f, 0.45f}, kSteel, false);
     Part(*cab, "Seat Cushion", PrimitiveType::Cube, kSeat + glm::vec3(0.0f, 0.8f, 0.0f), {0.55f, 0.12f, 0.5f},
          leather, false);
     Part(*cab, "Seat Back", PrimitiveType::Cube, kSeat + glm::vec3(0.0f, 1.15f, -0.27f), {0.55f, 0.6f, 0.08f},
@@ -294,16 +310,21 @@ void BuildLocomotive(GameObject& root) {
          kBodyGreen, true);
     Part(root, "Board Right", PrimitiveType::Cube, {1.45f, kDeckTop + 0.15f, -4.9f}, {0.1f, 0.3f, 3.2f},
          kBodyGreen, true);
+    // Its walls are smooth, so a lump lifted out slides up over them instead of catching.
     GameObject* bunker = Empty(root, "Coal Bunker", kBunkerCentre);
     bunker->SetLayer(root.layer());
-    constexpr float kWall = 0.06f, kHeight = 0.4f;
+    constexpr float kWall = 0.06f, kHeight = 0.3f;
     const glm::vec2 inner = kBunkerInside;
+    auto wall = [&](const char* name, glm::vec3 at, glm::vec3 size) {
+        Part(*bunker, name, PrimitiveType::Cube, at, size, kSteel, true)
+            ->GetComponent<engine::BoxCollider>()
+            ->SetMaterial(SmoothSteel());
+    };
     for (float x : {-1.0f, 1.0f})
-        Part(*bunker, "Bunker Side", PrimitiveType::Cube, {x * (inner.x + kWall) * 0.5f, kHeight * 0.5f, 0.0f},
-             {kWall, kHeight, inner.y + 2.0f * kWall}, kBoilerBlack, true);
+        wall("Bunker Side", {x * (inner.x + kWall) * 0.5f, kHeight * 0.5f, 0.0f},
+             {kWall, kHeight, inner.y + 2.0f * kWall});
     for (float z : {-1.0f, 1.0f})
-        Part(*bunker, "Bunker End", PrimitiveType::Cube, {0.0f, kHeight * 0.5f, z * (inner.y + kWall) * 0.5f},
-             {inner.x, kHeight, kWall}, kBoilerBlack, true);
+        wall("Bunker End", {0.0f, kHeight * 0.5f, z * (inner.y + kWall) * 0.5f}, {inner.x, kHeight, kWall});
 
     // Engine sound, louder with power.
     GameObject* soundObject = Empty(root, "Engine Sound", {0.0f, 1.8f, 3.0f});
@@ -571,7 +592,8 @@ void RegisterTrainScriptCommands() {
                 why = "there is no object named '" + name + "'";
                 return std::nullopt;
             }
-            const glm::vec3 p = locomotive->transform()->InverseTransformPoint(object->transform()->position());
+            const glm::vec3 p =
+                locomotive->transform()->InverseTransformPoint(object->transform()->position());
             return FormatScriptNumber(p.x) + " " + FormatScriptNumber(p.y) + " " + FormatScriptNumber(p.z);
         });
 }

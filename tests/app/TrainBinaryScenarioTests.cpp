@@ -9,9 +9,9 @@
 #include "tests/support/StokerProcess.h"
 
 #include <cstdio>
-#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +34,8 @@ Script WalkTo(const std::string& place, const std::string& metres, const std::st
 // deck inside the open rear of the cab.
 Script Board() {
     Script s = WalkTo("-2.0 0 -2.6", "0.15", "-2.0 1.4 -2.6");
-    Add(s, {"aim -4.5 1.9 -2.6", "key-down W", "wait-until range Step Right<=1.3 300", "key-tap Space", "wait 10",
-            "wait-until grounded 60", "key-tap Space", "wait 10", "wait-until grounded 60",
+    Add(s, {"aim -4.5 1.9 -2.6", "key-down W", "wait-until range Step Right<=1.3 300", "key-tap Space",
+            "wait 10", "wait-until grounded 60", "key-tap Space", "wait 10", "wait-until grounded 60",
             "wait-until range -5 0 -2.6<=0.3 60", "key-up W"});
     return s;
 }
@@ -51,7 +51,8 @@ Script PressAndWeld(const std::string& name, const std::string& point) {
     for (int i = 0; i < 60; ++i)
         Add(s, {"wait 1", "report ready-to-weld " + name});
     // The desktop's weld prompt under the crosshair says so.
-    Add(s, {"report exists Weld Key", "key-up W", "key-tap F", "wait-until welded " + name + " 10", "wait 10", "report aboard " + name});
+    Add(s, {"report exists Weld Key", "key-up W", "key-tap F", "wait-until welded " + name + " 10", "wait 10",
+            "report aboard " + name});
     return s;
 }
 
@@ -79,7 +80,8 @@ using TrainThroughTheBinary = test_support::StokerScenario;
 TEST_F(TrainThroughTheBinary, LootWeldedAgainstFourPartsOfTheTrainRidesAHundredMetresWhereItWasWelded) {
     Script s = {"wait-scene Game", "wait 30"};
     Add(s, WalkTo("GoldBar", "1.3"));
-    Add(s, {"wait 5", "aim GoldBar", "wait-until pointing GoldBar 10", "click 0", "wait-until holding GoldBar 10"});
+    Add(s, {"wait 5", "aim GoldBar", "wait-until pointing GoldBar 10", "click 0",
+            "wait-until holding GoldBar 10"});
     Add(s, WalkTo("-2.6 0 1.5", "0.3", "-2.6 1.5 1.5"));
     Add(s, PressAndWeld("GoldBar", "-3.5 1.3 1.5"));
 
@@ -99,8 +101,8 @@ TEST_F(TrainThroughTheBinary, LootWeldedAgainstFourPartsOfTheTrainRidesAHundredM
     Add(s, WalkTo("-1.8 0 -0.5", "0.3", "-1.8 1.5 -0.5"));
     Add(s, WalkTo("-1.8 0 -3.9", "0.3", "-1.8 1.5 -3.9"));
     Add(s, WalkTo("-2.3 0 -4.0", "0.2", "-2.3 1.5 -4.0"));
-    Add(s, {"wait 5", "aim -2.3 0.6 -5", "wait-until pointing Coal 10", "click 0", "wait-until holding Coal 10",
-            "label Welded Coal"});
+    Add(s, {"wait 5", "aim -2.3 0.6 -5", "wait-until pointing Coal 10", "click 0",
+            "wait-until holding Coal 10", "label Welded Coal"});
     Add(s, WalkTo("-2.5 0 -5", "0.3", "-2.5 1.5 -5"));
     Add(s, PressAndWeld("Welded Coal", "-3.5 1.6 -5"));
 
@@ -123,7 +125,8 @@ TEST_F(TrainThroughTheBinary, LootWeldedAgainstFourPartsOfTheTrainRidesAHundredM
     ASSERT_TRUE(run.LastReport("distance"));
     EXPECT_GE(std::stod(*run.LastReport("distance")), 100.0) << run.Text();
 
-    EXPECT_EQ(Reports(run, "exists Weld Key"), (std::vector<std::string>{"true", "true", "true", "true", "false"}))
+    EXPECT_EQ(Reports(run, "exists Weld Key"),
+              (std::vector<std::string>{"true", "true", "true", "true", "false"}))
         << "the desktop's weld prompt shows while loot is ready to weld";
     for (const auto& name : loot) {
         const std::vector<std::string> ready = Reports(run, "ready-to-weld " + name);
@@ -139,6 +142,50 @@ TEST_F(TrainThroughTheBinary, LootWeldedAgainstFourPartsOfTheTrainRidesAHundredM
         EXPECT_GE(welded->y, -0.1f) << name << " at " << aboard[0];
         EXPECT_TRUE(welded->x >= 1.5f || welded->z >= 5.7f) << name << " at " << aboard[0];
     }
+}
+
+// A lump from the bunker on the rear platform, carried through the open rear of the cab into
+// the firebox's mouth.
+Script FeedFromTheBunker() {
+    Script s = WalkTo("Coal", "1.3");
+    Add(s, {"wait 5", "aim Coal", "wait-until pointing Coal 10", "click 0", "wait-until holding Coal 10",
+            "aim Firebox", "key-down W", "wait-until not holding 300", "key-up W", "wait 10", "report fuel"});
+    return s;
+}
+
+// The first run: aboard from the start, two lumps from the bunker top the tank up, then on the
+// throttle until the tank runs low; off the seat while the train coasts to a stop, the other
+// four lumps into the firebox, and on again. Only the coal stocked on the train is burnt.
+TEST_F(TrainThroughTheBinary, AFirstRunOnTheCoalStockedAboardDrivesThreeHundredMetres) {
+    Script s = {"wait-scene Game", "wait 30", "report fuel"};
+    Add(s, Board());
+    for (int i = 0; i < 2; ++i)
+        Add(s, FeedFromTheBunker());
+    Add(s, Sit());
+    Add(s, {"key-down W", "wait-until fuel<=25 2400", "key-up W", "key-tap C", "wait-until not seated 10",
+            "wait-until speed<=0.01 900", "report distance"});
+    for (int i = 0; i < 4; ++i)
+        Add(s, FeedFromTheBunker());
+    Add(s, Sit());
+    Add(s, {"key-down W", "wait-until distance>=300 2400", "key-up W", "wait-until speed<=0.01 900",
+            "report distance", "report fuel", "quit"});
+
+    test_support::StokerRun run = Play(s, 300);
+    ASSERT_FALSE(run.timedOut) << run.Text();
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(run.Errors().empty()) << run.Text();
+    // Each lump went into the firebox and added its fuel.
+    const std::vector<std::string> fuel = Reports(run, "fuel");
+    ASSERT_EQ(fuel.size(), 8u) << run.Text();
+    EXPECT_EQ(fuel[0], "120") << "the tank's fuel at the start";
+    EXPECT_EQ(fuel[2], "200") << "two lumps fill the tank";
+    EXPECT_EQ(fuel[1], "160") << "a lump is forty";
+    // After the first leg (fuel[3] is the first lump of the stop), each lump adds its forty.
+    for (std::size_t i = 4; i < 7; ++i)
+        EXPECT_NEAR(std::stod(fuel[i]) - std::stod(fuel[i - 1]), 40.0, 0.01) << "lump " << i << "\n"
+                                                                             << run.Text();
+    ASSERT_TRUE(run.LastReport("distance"));
+    EXPECT_GE(std::stod(*run.LastReport("distance")), 300.0) << run.Text();
 }
 
 } // namespace
