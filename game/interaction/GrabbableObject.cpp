@@ -53,8 +53,9 @@ void GrabbableObject::OnCollisionEnter(const engine::Collision& collision) {
 
 void GrabbableObject::OnCollisionExit(const engine::Collision& collision) {
     if (!IsTrain(collision.layer)) return;
-    auto same = std::find_if(trainContacts.begin(), trainContacts.end(),
-                             [&](const engine::Ref<engine::Collider>& c) { return c.Get() == collision.collider; });
+    auto same =
+        std::find_if(trainContacts.begin(), trainContacts.end(),
+                     [&](const engine::Ref<engine::Collider>& c) { return c.Get() == collision.collider; });
     if (same != trainContacts.end()) trainContacts.erase(same);
     ForgetEndedContacts();
     isReadyToWeld = !trainContacts.empty();
@@ -63,7 +64,8 @@ void GrabbableObject::OnCollisionExit(const engine::Collision& collision) {
 
 bool GrabbableObject::IsReadyToWeld() const {
     // Contacts are told during a step, before the physics time moves on to the next one.
-    return isReadyToWeld || engine::Time::fixedTime() < trainContactEndedAt + 1.5f * engine::Time::fixedDeltaTime();
+    return isReadyToWeld ||
+           engine::Time::fixedTime() < trainContactEndedAt + 1.5f * engine::Time::fixedDeltaTime();
 }
 
 // A collider that went away or was switched off ended its contact without an exit.

@@ -98,11 +98,14 @@ TEST(WindowedScreenshots, TheSeatedDriverSeesTheTrackAheadThroughTheWindowAndThe
         const bool grey = std::abs(r - g) < 20 && std::abs(g - b) < 25 && r > 60;
         return sky || grass || grey;
     };
-    const int wx0 = kWidth * 46 / 100, wx1 = kWidth * 60 / 100, wy0 = kHeight * 22 / 100, wy1 = kHeight * 55 / 100;
+    const int wx0 = kWidth * 46 / 100, wx1 = kWidth * 60 / 100;
+    const int wy0 = kHeight * 22 / 100, wy1 = kHeight * 55 / 100;
     const long window = static_cast<long>(wx1 - wx0) * (wy1 - wy0);
     EXPECT_GT(shot.Count(wx0, wy0, wx1, wy1, outdoors), window * 7 / 10) << "the window looks out";
     // The rails and ballast ahead: grey in the window's lower part.
-    auto ballast = [](int r, int g, int b) { return std::abs(r - g) < 15 && std::abs(g - b) < 20 && r > 70 && r < 200; };
+    auto ballast = [](int r, int g, int b) {
+        return std::abs(r - g) < 15 && std::abs(g - b) < 20 && r > 70 && r < 200;
+    };
     EXPECT_GT(shot.Count(wx0, kHeight * 40 / 100, wx1, wy1, ballast), 400) << "the track ahead";
     // The two cream dials on the wall under the window.
     auto dial = [](int r, int g, int b) { return r > 215 && g > 210 && b > 170 && b < 240; };
