@@ -439,6 +439,21 @@ void RegisterPlayerScriptCommands() {
         game::GrabbableObject* held = HeldObject();
         return held ? held->gameObject()->name : std::string("none");
     });
+    // A test's own name for the object held, to tell it from others of its kind later (one lump
+    // of coal among the stock).
+    RegisterScriptCommand("label", [](const std::vector<std::string>& args, std::string& report) {
+        std::string name;
+        for (const std::string& word : args)
+            name += (name.empty() ? "" : " ") + word;
+        game::GrabbableObject* held = HeldObject();
+        if (name.empty() || !held) {
+            report = name.empty() ? "needs a name" : "nothing is held";
+            return false;
+        }
+        report = "labelled " + held->gameObject()->name + " as " + name;
+        held->gameObject()->name = name;
+        return true;
+    });
 }
 
 void RegisterPlayerTemplate() {

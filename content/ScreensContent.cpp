@@ -19,6 +19,7 @@
 #include "game/presentation/ShovelBtn.h"
 #include "game/presentation/ToolBtn.h"
 #include "game/presentation/Toolbar.h"
+#include "game/toolkit/ToggleIf_PcInput.h"
 #include "game/presentation/UIManager.h"
 #include "game/presentation/UIText.h"
 #include "game/services/AdsManager.h"
@@ -334,6 +335,22 @@ game::UIElement* TouchButton(GameObject& group, const char* buttonName, const ch
     return element;
 }
 
+// The weld prompt, one widget for both input modes: the touch button in its corner, and under
+// the crosshair the key that does the same on the desktop, shown only there. The hands show and
+// hide the whole prompt (WeldBtn), so the desktop sees exactly when held loot is ready to weld,
+// or welded loot pointed at can be unwelded.
+game::UIElement* WeldPrompt(GameObject& group, glm::vec2 position, float size) {
+    GameObject* prompt = Fill(group, "Weld Prompt");
+    TouchButton(*prompt, "Weld", "Weld", position, size, true);
+    GameObject* key = UiChild(*prompt, "Weld Key", {0.5f, 0.5f}, {0.0f, -70.0f}, {300.0f, 44.0f});
+    engine::Text* text = Write(*key, "F: Weld", 30.0f, TextAnchor::MiddleCenter, {1.0f, 0.85f, 0.35f, 1.0f});
+    text->shadowColor = {0.0f, 0.0f, 0.0f, 0.8f};
+    prompt->AddComponent<game::ToggleIf_PcInput>()->toggleOn = {key};
+    auto* element = prompt->AddComponent<game::UIElement>();
+    prompt->SetActive(false);
+    return element;
+}
+
 // Places for the right thumb, from the lower-right corner: three columns, four rows (the
 // interact button of the interaction canvas takes the big column's third row).
 constexpr float kBig = 170.0f, kSmall = 150.0f;
@@ -366,7 +383,7 @@ game::MobileControl* BuildTouchSet(GameObject& canvas) {
     // Grab and release share a place: only one of them applies at a time.
     set->GrabBtn = TouchButton(*walking, "Grab", "Grab", {kCol1, kRow1}, kBig, false);
     set->ReleaseBtn = TouchButton(*walking, "Release", "Drop", {kCol1, kRow1}, kBig, false);
-    set->WeldBtn = TouchButton(*walking, "Weld", "Weld", {kCol2, kRow1}, kSmall, false);
+    set->WeldBtn = WeldPrompt(*walking, {kCol2, kRow1}, kSmall);
     set->TakeBtn = TouchButton(*walking, "Take", "Take", {kCol2, kRow2}, kSmall, false);
     set->BuyBtn = TouchButton(*walking, "Buy", "Buy", {kCol3, kRow1}, kSmall, false);
     set->StoreBtn = TouchButton(*walking, "Store", "Store", {kCol3, kRow2}, kSmall, false);

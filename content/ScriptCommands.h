@@ -45,6 +45,7 @@ namespace content {
 //   aim NAME / aim X Y Z    turn the view by mouse movement until the view ray points at the
 //                           object or the point (player)
 //   report WHAT [NAME]      one line "report WHAT [NAME] <value>" of any value, state or report
+//   label NAME              give the object held the name NAME, to tell it from its kind (player)
 //   inventory.pickup N, inventory.drop SLOT [throw], inventory.dump     (inventory)
 //
 // Conditions (COND): a state, "not" and a state, or a value compared with a decimal number by
@@ -58,7 +59,8 @@ namespace content {
 // /proc/self/statm); distance, speed, fuel (train); money, bonds (economy); range NAME (player).
 // States: scene NAME, exists NAME, gone NAME; seated (train); grounded, holding [NAME],
 // pointing [NAME], welded NAME, ready-to-weld NAME (player).
-// Reports beside those: scene; player, pointing, holding (player); train (train); inventory
+// Reports beside those: scene; player, pointing, holding (player); train, aboard NAME (where
+// NAME is in the locomotive's frame) (train); inventory
 // (inventory). The areas in brackets register theirs in content/PlayerTemplate.cpp and
 // content/*Content.cpp, where each is described.
 

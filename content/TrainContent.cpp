@@ -32,6 +32,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -71,6 +72,13 @@ const Color kBallast{0.42f, 0.4f, 0.37f};
 // stand on the right), then a flat rear platform where loot is welded.
 constexpr float kDeckTop = 0.8f;
 
+constexpr float kTankCapacity = 200.0f;
+constexpr float kStartFuel = 120.0f;
+// The coal bunker at the back of the rear platform: where it stands on the deck, and the floor
+// inside its walls (x by z).
+constexpr glm::vec3 kBunkerCentre{0.0f, kDeckTop, -5.75f};
+constexpr glm::vec2 kBunkerInside{1.9f, 1.3f};
+
 // Painted on the backhead, read by the driver looking forward: it lies flat on the wall, so the
 // wall hides it from the front and from outside the cabin.
 engine::TextMeshPro* CabinText(GameObject& parent, const char* name, glm::vec3 position, float fontSize,
@@ -94,6 +102,19 @@ engine::Transform* Dial(GameObject& cab, const char* name, glm::vec3 position) {
     return needle->transform();
 }
 
+// A surface without friction, shared by every locomotive.
+engine::PhysicsMaterial* SmoothSteel() {
+    static engine::Ref<engine::PhysicsMaterial> material;
+    if (!material) {
+        auto* m = engine::AssetDatabase::Create<engine::PhysicsMaterial>("Physics/SmoothSteel");
+        m->dynamicFriction = 0.0f;
+        m->staticFriction = 0.0f;
+        m->frictionCombine = engine::PhysicsMaterialCombine::Minimum;
+        material.Reset(m);
+    }
+    return material.Get();
+}
+
 void BuildLocomotive(GameObject& root) {
     root.name = "Locomotive";
     root.SetLayer(Layer("Train"));
@@ -109,10 +130,16 @@ void BuildLocomotive(GameObject& root) {
     // C for "cab": E takes and interacts, F welds.
     locomotive->stopControlKeyCode = engine::KeyCode::C;
     locomotive->artificialMovementSpeed = 20.0f;
+    // Fuel for a first run: the tank starts with 120 of 200 (a metre a unit), and the bunker on
+    // the rear platform holds six lumps of 40 more, so the stock on board drives about 360 m;
+    // coal by the line keeps it going. Two lumps fit in the tank at the start.
     auto* tank = root.AddComponent<game::FuelTank>();
+    tank->fuelMax = kTankCapacity;
+    tank->fuel = kStartFuel;
     locomotive->fuelTank = tank;
 
-    // Frame, deck and running gear. Only the deck and the boiler are solid: the rest is looks.
+    // Frame, deck and running gear. What loot can be held against is solid (on "Train", so it
+    // takes welds); the running gear under the deck is looks.
     // The wheels stand on the rails (gauge 1.44 m) under the deck with a hand's breadth to spare,
     // so none of them shows through the floor; two frame beams carry the deck on the axles.
     constexpr float kDeckThickness = 0.3f;
@@ -126,11 +153,17 @@ void BuildLocomotive(GameObject& root) {
              kBoilerBlack, false);
     for (float z : {-5.0f, -2.4f, 1.2f, 3.6f}) {
         for (float x : {-0.72f, 0.72f})
-            Part(root, "Wheel", PrimitiveType::Cylinder, {x, kWheelRadius, z},
+            Part(root, "Road Wheel", PrimitiveType::Cylinder, {x, kWheelRadius, z},
                  {2.0f * kWheelRadius, 0.05f, 2.0f * kWheelRadius}, kWheelRed, false, {0.0f, 0.0f, 90.0f});
         Part(root, "Axle", PrimitiveType::Cylinder, {0.0f, kWheelRadius, z}, {0.08f, 0.72f, 0.08f}, kSteel, false,
              {0.0f, 0.0f, 90.0f});
     }
+    // Between the deck and the rails, an unseen wall along the train's sides and ends: loot held
+    // low against the side meets the train there instead of slipping under the deck, out of
+    // sight and out of reach.
+    GameObject* underframe = Empty(root, "Underframe", {0.0f, 0.2f, -0.5f});
+    underframe->SetLayer(root.layer());
+    underframe->AddComponent<engine::BoxCollider>()->SetSize({3.0f, 0.6f, 12.0f});
     Part(root, "Step Left", PrimitiveType::Cube, {-1.65f, 0.3f, -2.6f}, {0.4f, 0.08f, 0.7f}, kSteel, true);
     Part(root, "Step Right", PrimitiveType::Cube, {1.65f, 0.3f, -2.6f}, {0.4f, 0.08f, 0.7f}, kSteel, true);
 
@@ -138,11 +171,11 @@ void BuildLocomotive(GameObject& root) {
     Part(root, "Boiler", PrimitiveType::Cylinder, {0.0f, 1.75f, 2.7f}, {1.6f, 2.5f, 1.6f}, kBoilerBlack, true,
          {90.0f, 0.0f, 0.0f});
     Part(root, "Smokebox Door", PrimitiveType::Cylinder, {0.0f, 1.75f, 5.23f}, {1.3f, 0.03f, 1.3f}, kSteel,
-         false, {90.0f, 0.0f, 0.0f});
+         true, {90.0f, 0.0f, 0.0f});
     Part(root, "Chimney", PrimitiveType::Cylinder, {0.0f, 3.0f, 4.5f}, {0.5f, 0.5f, 0.5f}, kBoilerBlack,
          true);
-    Part(root, "Dome", PrimitiveType::Sphere, {0.0f, 2.55f, 2.4f}, {0.7f, 0.7f, 0.7f}, kBrass, false);
-    Part(root, "Headlamp", PrimitiveType::Cube, {0.0f, 2.75f, 5.2f}, {0.3f, 0.3f, 0.2f}, kBrass, false);
+    Part(root, "Dome", PrimitiveType::Sphere, {0.0f, 2.55f, 2.4f}, {0.7f, 0.7f, 0.7f}, kBrass, true);
+    Part(root, "Headlamp", PrimitiveType::Cube, {0.0f, 2.75f, 5.2f}, {0.3f, 0.3f, 0.2f}, kBrass, true);
 
     // Steam from the chimney, rising (the emitter's forward points up), thicker with speed.
     GameObject* steamObject = Empty(root, "Chimney Steam", {0.0f, 3.55f, 4.5f}, {-90.0f, 0.0f, 0.0f});
@@ -165,12 +198,25 @@ void BuildLocomotive(GameObject& root) {
     steamControl->particlesEmissionAtMinSpeed = 4.0f;
     steamControl->particlesEmissionAtMaxSpeed = 40.0f;
 
-    // Cabin: backhead wall, roof on four posts, low side walls; open at the back and at the
-    // rear of both sides, where the steps are.
+    // Cabin: backhead wall with a window either side of the boiler, roof on four posts, low side
+    // walls; open at the back and at the rear of both sides, where the steps are. The windows
+    // stand at the seated driver's eye (kDeckTop + 1.62), who looks past the boiler's right side
+    // down the line, with the gauges on the wall below.
     GameObject* cab = Empty(root, "Cabin", glm::vec3(0.0f));
     cab->SetLayer(root.layer());
-    Part(*cab, "Backhead", PrimitiveType::Cube, {0.0f, kDeckTop + 1.2f, 0.08f}, {3.0f, 2.4f, 0.16f}, kCabRed,
-         true);
+    constexpr float kWindowBottom = 1.3f, kWindowTop = 2.05f, kWindowInner = 0.8f, kWindowOuter = 1.38f;
+    constexpr float kWindowHeight = kWindowTop - kWindowBottom;
+    auto backhead = [&](const char* name, float x, float y, float width, float height) {
+        Part(*cab, name, PrimitiveType::Cube, {x, kDeckTop + y, 0.08f}, {width, height, 0.16f}, kCabRed,
+             true);
+    };
+    backhead("Backhead", 0.0f, kWindowBottom * 0.5f, 3.0f, kWindowBottom);
+    backhead("Backhead Top", 0.0f, (kWindowTop + 2.4f) * 0.5f, 3.0f, 2.4f - kWindowTop);
+    backhead("Backhead Middle", 0.0f, kWindowBottom + kWindowHeight * 0.5f, 2.0f * kWindowInner,
+             kWindowHeight);
+    for (float side : {-1.0f, 1.0f})
+        backhead("Backhead Edge", side * (kWindowOuter + 1.5f) * 0.5f, kWindowBottom + kWindowHeight * 0.5f,
+                 1.5f - kWindowOuter, kWindowHeight);
     Part(*cab, "Roof", PrimitiveType::Cube, {0.0f, kDeckTop + 2.46f, -1.6f}, {3.3f, 0.12f, 3.6f}, kCabRed,
          true);
     for (float x : {-1.45f, 1.45f})
@@ -198,21 +244,22 @@ void BuildLocomotive(GameObject& root) {
     roar->outputAudioMixerGroup = EffectsGroup();
     firebox->audioSource = roar;
 
-    // Gauges and texts on the backhead, read from the driver's stand.
+    // Gauges and texts on the backhead, read from the driver's seat: the dials under the
+    // driver's window.
     auto* fuelGauge = cab->AddComponent<game::Fuelmeter>();
-    fuelGauge->arrow = Dial(*cab, "Fuel Gauge", {-0.75f, kDeckTop + 1.35f, -0.02f});
+    fuelGauge->arrow = Dial(*cab, "Fuel Gauge", {0.45f, kDeckTop + 1.0f, -0.02f});
     fuelGauge->minAngle = -120.0f;
     fuelGauge->maxAngle = 120.0f;
     tank->fuelmeter = fuelGauge;
     auto* speedGauge = cab->AddComponent<game::Speedometer>();
-    speedGauge->arrow = Dial(*cab, "Speedometer", {0.75f, kDeckTop + 1.35f, -0.02f});
+    speedGauge->arrow = Dial(*cab, "Speedometer", {1.05f, kDeckTop + 1.0f, -0.02f});
     speedGauge->minAngle = -120.0f;
     speedGauge->maxAngle = 120.0f;
     // The speedometer reads up to the locomotive's top speed.
     locomotive->maxSpeed = locomotive->speed;
 
-    CabinText(*cab, "Fuel Label", {-0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "FUEL");
-    CabinText(*cab, "Speed Label", {0.75f, kDeckTop + 1.08f, -0.04f}, 0.9f, "SPEED");
+    CabinText(*cab, "Fuel Label", {0.45f, kDeckTop + 1.23f, -0.04f}, 0.7f, "FUEL");
+    CabinText(*cab, "Speed Label", {1.05f, kDeckTop + 1.23f, -0.04f}, 0.7f, "SPEED");
     auto* panel = cab->AddComponent<game::CabinControlPanel>();
     panel->timeText = CabinText(*cab, "Time Text", {-0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "07:00");
     panel->distanceText = CabinText(*cab, "Distance Text", {0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "0m");
@@ -225,24 +272,52 @@ void BuildLocomotive(GameObject& root) {
         CabinText(*hintHolder, "Hint Text", {0.0f, kDeckTop + 2.15f, -0.04f}, 1.0f, "W: throttle   C: leave");
     hintHolder->AddComponent<game::ShowWhenLocomotiveIsControlled>()->target = hint->gameObject();
 
-    // Driver's stand on the right, facing forward; the player steps off to the left rear.
-    Part(*cab, "Driver Stand", PrimitiveType::Cube, {0.9f, kDeckTop + 0.02f, -1.0f}, {0.7f, 0.04f, 0.7f},
-         kSteel, false);
-    Part(*cab, "Throttle Lever", PrimitiveType::Cube, {0.9f, kDeckTop + 1.0f, -0.2f}, {0.05f, 0.4f, 0.05f},
+    // The driver's seat on the right, facing forward: a tall padded seat on a post, with a back
+    // marked for the driver, the throttle by the right hand. Walking onto it takes the controls;
+    // the player steps off to the left rear.
+    constexpr glm::vec3 kSeat{1.0f, kDeckTop, -1.5f};
+    const Color leather{0.36f, 0.2f, 0.12f};
+    Part(*cab, "Seat Post", PrimitiveType::Cylinder, kSeat + glm::vec3(0.0f, 0.38f, 0.0f),
+         {0.1f, 0.38f, 0.1f}, kSteel, false);
+    Part(*cab, "Seat Foot", PrimitiveType::Cylinder, kSeat + glm::vec3(0.0f, 0.02f, 0.0f),
+         {0.45f, 0.02f, 0.45f}, kSteel, false);
+    Part(*cab, "Seat Cushion", PrimitiveType::Cube, kSeat + glm::vec3(0.0f, 0.8f, 0.0f), {0.55f, 0.12f, 0.5f},
+         leather, false);
+    Part(*cab, "Seat Back", PrimitiveType::Cube, kSeat + glm::vec3(0.0f, 1.15f, -0.27f), {0.55f, 0.6f, 0.08f},
+         leather, false);
+    CabinText(*cab, "Seat Sign", kSeat + glm::vec3(0.0f, 1.2f, -0.32f), 0.8f, "DRIVER");
+    Part(*cab, "Throttle Lever", PrimitiveType::Cube, {1.3f, kDeckTop + 0.8f, -0.5f}, {0.05f, 0.4f, 0.05f},
          kBrass, false, {-25.0f, 0.0f, 0.0f});
-    GameObject* seatObject = Empty(*cab, "Driver Seat", {0.9f, kDeckTop + 0.5f, -1.0f});
+    GameObject* seatObject = Empty(*cab, "Driver Seat", kSeat + glm::vec3(0.0f, 0.5f, 0.0f));
     Volume(*seatObject, {0.7f, 1.0f, 0.7f});
     auto* seat = seatObject->AddComponent<game::Seat>();
-    seat->playerPoint = Empty(root, "Player Point", {0.9f, kDeckTop + 0.02f, -1.0f})->transform();
+    seat->playerPoint = Empty(root, "Player Point", kSeat + glm::vec3(0.0f, 0.02f, 0.0f))->transform();
     seat->PlayerExitPoint = Empty(root, "Exit Point", {-0.7f, kDeckTop + 0.05f, -2.6f})->transform();
     seat->locomotive = locomotive;
     locomotive->seat = seat;
 
-    // Rear platform: low side boards keep welded loot in view from the cabin.
+    // Rear platform: low side boards keep welded loot in view from the cabin; at its back, the
+    // coal bunker, an open box the stock of coal lies in (BuildJourney fills it), a few steps
+    // from the firebox.
     Part(root, "Board Left", PrimitiveType::Cube, {-1.45f, kDeckTop + 0.15f, -4.9f}, {0.1f, 0.3f, 3.2f},
          kBodyGreen, true);
     Part(root, "Board Right", PrimitiveType::Cube, {1.45f, kDeckTop + 0.15f, -4.9f}, {0.1f, 0.3f, 3.2f},
          kBodyGreen, true);
+    // Its walls are smooth, so a lump lifted out slides up over them instead of catching.
+    GameObject* bunker = Empty(root, "Coal Bunker", kBunkerCentre);
+    bunker->SetLayer(root.layer());
+    constexpr float kWall = 0.06f, kHeight = 0.3f;
+    const glm::vec2 inner = kBunkerInside;
+    auto wall = [&](const char* name, glm::vec3 at, glm::vec3 size) {
+        Part(*bunker, name, PrimitiveType::Cube, at, size, kSteel, true)
+            ->GetComponent<engine::BoxCollider>()
+            ->SetMaterial(SmoothSteel());
+    };
+    for (float x : {-1.0f, 1.0f})
+        wall("Bunker Side", {x * (inner.x + kWall) * 0.5f, kHeight * 0.5f, 0.0f},
+             {kWall, kHeight, inner.y + 2.0f * kWall});
+    for (float z : {-1.0f, 1.0f})
+        wall("Bunker End", {0.0f, kHeight * 0.5f, z * (inner.y + kWall) * 0.5f}, {inner.x, kHeight, kWall});
 
     // Engine sound, louder with power.
     GameObject* soundObject = Empty(root, "Engine Sound", {0.0f, 1.8f, 3.0f});
@@ -298,7 +373,8 @@ void BuildGoldBar(GameObject& root) {
 }
 
 void BuildCoal(GameObject& root) {
-    Loot<game::Coal>(root, "Coal", 4.0f);
+    // Forty metres a lump: a handful drives a few hundred metres.
+    Loot<game::Coal>(root, "Coal", 4.0f)->fuelValue = 40.0f;
     root.AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.22f, 0.26f});
     Part(root, "Lump", PrimitiveType::Cube, glm::vec3(0.0f), {0.3f, 0.22f, 0.26f}, {0.08f, 0.08f, 0.09f},
          false, {8.0f, 20.0f, 5.0f});
@@ -401,6 +477,20 @@ void RegisterTrainScriptCommands() {
             const glm::vec3 p = locomotive->transform()->position();
             return FormatScriptNumber(p.x) + " " + FormatScriptNumber(p.y) + " " + FormatScriptNumber(p.z);
         });
+    // Where an object is in the locomotive's own frame: what rides welded keeps this fixed.
+    RegisterScriptReport(
+        "aboard", [train](const std::string& name, std::string& why) -> std::optional<std::string> {
+            game::Locomotive* locomotive = train(why);
+            if (!locomotive) return std::nullopt;
+            engine::GameObject* object = FindScriptObject(name);
+            if (!object) {
+                why = "there is no object named '" + name + "'";
+                return std::nullopt;
+            }
+            const glm::vec3 p =
+                locomotive->transform()->InverseTransformPoint(object->transform()->position());
+            return FormatScriptNumber(p.x) + " " + FormatScriptNumber(p.y) + " " + FormatScriptNumber(p.z);
+        });
 }
 
 game::Locomotive* BuildJourney() {
@@ -423,6 +513,17 @@ game::Locomotive* BuildJourney() {
     Place("Coal", {-2.1f, 0.65f, -5.9f}, 130.0f);
     Place("Chair", {-2.4f, 0.8f, 3.4f}, 200.0f);
     Place("Wheel", {-2.3f, 0.6f, 5.6f}, 0.0f);
+
+    // The stock on board: six lumps in the bunker, two rows of three.
+    const glm::vec3 bunker = kLocomotiveStart + kBunkerCentre;
+    for (float dz : {-0.3f, 0.3f})
+        for (float dx : {-0.55f, 0.0f, 0.55f})
+            Place("Coal", bunker + glm::vec3(dx, 0.15f, dz), 40.0f * dx + 90.0f * dz);
+    // Coal by the line before the generated land begins, on the driver's side, where a stop
+    // refills the bunker: about what the stretch burns.
+    for (float z : {110.0f, 190.0f, 270.0f})
+        for (float dz : {0.0f, 0.6f})
+            Place("Coal", {-2.4f, 0.65f, z + dz}, 30.0f * dz + z);
     return locomotive;
 }
 

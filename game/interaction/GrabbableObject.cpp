@@ -4,8 +4,11 @@
 #include "game/interaction/GrabbableObjectsHub.h"
 #include "game/journey/Locomotive.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -36,14 +39,52 @@ void GrabbableObject::OnDestroy() {
     if (GrabbableObjectsHub* hub = parentHub.Get()) hub->RemoveGrabbableObject(this);
 }
 
-// "Ends" is taken literally: leaving one train collider clears the state even while another
-// still touches the object.
+// The contacts with the train are counted, not switched: the locomotive is many colliders (deck,
+// buffer beam, boards, cab walls) and loot such as the chair is two, so loot pressed against
+// the train often touches it through two pairs at once, and one pair ending while another
+// lasts must leave it ready to weld. (Clearing the state on any one exit, as a single flag
+// would, made F do nothing on loot held firmly against the train.)
 void GrabbableObject::OnCollisionEnter(const engine::Collision& collision) {
-    if (IsTrain(collision.layer)) isReadyToWeld = true;
+    if (!IsTrain(collision.layer)) return;
+    ForgetEndedContacts();
+    trainContacts.emplace_back(collision.collider);
+    isReadyToWeld = true;
 }
 
 void GrabbableObject::OnCollisionExit(const engine::Collision& collision) {
-    if (IsTrain(collision.layer)) isReadyToWeld = false;
+    if (!IsTrain(collision.layer)) return;
+    auto same =
+        std::find_if(trainContacts.begin(), trainContacts.end(),
+                     [&](const engine::Ref<engine::Collider>& c) { return c.Get() == collision.collider; });
+    if (same != trainContacts.end()) trainContacts.erase(same);
+    ForgetEndedContacts();
+    isReadyToWeld = !trainContacts.empty();
+    if (!isReadyToWeld) trainContactEndedAt = engine::Time::fixedTime();
+}
+
+bool GrabbableObject::IsReadyToWeld() const {
+    // Contacts are told during a step, before the physics time moves on to the next one.
+    return isReadyToWeld ||
+           engine::Time::fixedTime() < trainContactEndedAt + 1.5f * engine::Time::fixedDeltaTime();
+}
+
+// A collider that went away or was switched off ended its contact without an exit.
+void GrabbableObject::ForgetEndedContacts() {
+    std::erase_if(trainContacts, [](const engine::Ref<engine::Collider>& c) {
+        const engine::Collider* collider = c.Get();
+        return !collider || !collider->isActiveAndEnabled();
+    });
+}
+
+// Switched off, this object's own contacts end without exits, and come back as new ones.
+void GrabbableObject::OnDisable() {
+    ForgetTrainContacts();
+}
+
+void GrabbableObject::ForgetTrainContacts() {
+    trainContacts.clear();
+    isReadyToWeld = false;
+    trainContactEndedAt = -1e30f;
 }
 
 void GrabbableObject::OnGrab() {
@@ -52,6 +93,12 @@ void GrabbableObject::OnGrab() {
         if (engine::Rigidbody* body = rb.Get()) body->SetUseGravity(false);
     isGrabbed = true;
     SetLayer(gameObject(), "Ignore Player");
+    // Loot in the hands is the player's now, no longer the land's: it leaves the section it was
+    // laid in, so that the section going away behind the train does not take it along, out of
+    // the hands or off the deck. A body on a parent, or a rotator fixed in place, stays put.
+    engine::Rigidbody* body = rb.Get();
+    if (!isStaticRotator && body && body->gameObject() == gameObject() && transform()->parent())
+        transform()->SetParent(nullptr, true);
 }
 
 void GrabbableObject::Release() {
@@ -93,7 +140,7 @@ void GrabbableObject::UnWeld() {
     if (body) body->SetVelocity(carried);
     hasWelded = false;
     OnWeldUpdatedEvent.Invoke();
-    isReadyToWeld = false;
+    ForgetTrainContacts();
 }
 
 void GrabbableObject::SetVelocity(const glm::vec3& velocity) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace game {
 
@@ -15,7 +16,8 @@ class GrabbableObjectsHub;
 // (so it rides along as part of the train), unweld again and take. The hands decide when; this
 // component only keeps the state they read and switches the body and the layer:
 // lying free on "Items", held on "Ignore Player" (gravity off), welded as a kinematic child of
-// the locomotive. Touching anything on "Train" makes it ready to weld.
+// the locomotive. Touching anything on "Train" makes it ready to weld, for as long as any one
+// such contact lasts.
 class GrabbableObject : public engine::Behaviour {
 public:
     // Raised by every release of a held object, before its layer goes back to "Items". Listeners
@@ -35,7 +37,13 @@ public:
     engine::Ref<engine::Rigidbody> rb;
     bool hasWelded = false;
     bool isGrabbed = false;
+    // Touching something on "Train": true while trainContacts holds a live entry.
     bool isReadyToWeld = false;
+    // One entry per touching pair of this object's colliders and a collider on "Train" (the
+    // other side of the pair), as the contacts began; an ended pair takes one entry away.
+    std::vector<engine::Ref<engine::Collider>> trainContacts;
+    // The physics time of the step that ended the last train contact.
+    float trainContactEndedAt = -1e30f;
 
     // What UnWeld puts back on the body, whatever it had before the weld. Nothing applies them
     // at creation: the body starts with the settings of its template.
@@ -48,7 +56,10 @@ public:
 
     engine::Rigidbody* GetBody() const { return rb.Get(); }
     bool HasWelded() const { return hasWelded; }
-    bool IsReadyToWeld() const { return isReadyToWeld; }
+    // Touching the train now, or until the end of the physics step after the last contact ended:
+    // loot pulled against the train is pushed back out by the solver now and then, losing touch
+    // for a single step, and the weld prompt and F must not flicker off with it.
+    bool IsReadyToWeld() const;
     GrabbableObjectsHub* ParentHub() const { return parentHub.Get(); }
     bool HasExpectedRotation() const { return hasExpectedRotation; }
     glm::vec3 ExpectedRotation() const { return expectedRotation; }
@@ -72,9 +83,14 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
+
+private:
+    void ForgetEndedContacts();
+    void ForgetTrainContacts();
 };
 
 } // namespace game

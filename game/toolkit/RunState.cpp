@@ -156,6 +156,8 @@ constexpr RunStatic kRunStatics[] = {
          "a weak handle to a physics material, made again once gone"),
     Kept("content/PlayerTemplate.cpp", "noFrictionMat",
          "a weak handle to a physics material, made again once gone"),
+    Kept("content/TrainContent.cpp", "material",
+         "a weak handle to the coal bunker's smooth physics material, made again once gone"),
 };
 
 } // namespace

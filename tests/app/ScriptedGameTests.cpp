@@ -27,7 +27,7 @@ TEST_F(ScriptedGame, TheLookTurnsByTheMouseAndTheReportsReadTheGame) {
     EXPECT_EQ(run.LastReport("train"), "-5 0.65 0");
     EXPECT_EQ(run.LastReport("distance"), "0");
     EXPECT_EQ(run.LastReport("speed"), "0");
-    EXPECT_EQ(run.LastReport("fuel"), "50");
+    EXPECT_EQ(run.LastReport("fuel"), "120") << "the tank's fuel at the start";
     EXPECT_EQ(run.LastReport("money"), "0");
     EXPECT_EQ(run.LastReport("bonds"), "0");
     EXPECT_EQ(run.LastReport("seated"), "false");

@@ -1,8 +1,10 @@
 // Screenshots of the real game in a window (Xvfb in CI), kept in the build tree under
 // artefacts/screenshots/ for a person to look at, with checks of what they must show: the
-// cab's painted texts hidden by its walls from outside and readable inside, and a hot bar of
-// opaque slots showing item icons and counts. Skipped where there is no display.
+// cab's painted texts hidden by its walls from outside and readable inside, the seated driver's
+// view of the line ahead and the gauges, and a hot bar of opaque slots showing item icons and
+// counts. Skipped where there is no display.
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +80,37 @@ TEST(WindowedScreenshots, TheCabsTextsAreHiddenByItsWallsFromOutsideAndReadInsid
     long outsideWhite = outside.Count(x0, y0, x1, y1, TextWhite);
     EXPECT_GT(insideWhite, 300) << "the driver reads the cab's texts";
     EXPECT_LT(outsideWhite, 20) << "the cab's texts show through its front wall";
+}
+
+// From the driver's seat: its Player Point stands at (1, 0.82, -1.5) in the locomotive's frame
+// and the eye 1.6 m above it, at (-4, 3.07, -1.5) in the world; the driver looks down the line.
+TEST(WindowedScreenshots, TheSeatedDriverSeesTheTrackAheadThroughTheWindowAndTheGauges) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (CI runs this under xvfb-run)";
+    std::string out;
+    Shot shot;
+    ASSERT_TRUE(TakeShot("seated-view.png", "--view -4,3.07,-1.5,-4,0.8,20", shot, out)) << out;
+
+    // The window: the right-hand side of the picture's middle, above the dials. Sky, grass and
+    // the grey of the line show there, not the cab's red wall.
+    auto outdoors = [](int r, int g, int b) {
+        const bool sky = b > r + 30 && b > g;
+        const bool grass = g > r + 15 && g > b;
+        const bool grey = std::abs(r - g) < 20 && std::abs(g - b) < 25 && r > 60;
+        return sky || grass || grey;
+    };
+    const int wx0 = kWidth * 46 / 100, wx1 = kWidth * 60 / 100;
+    const int wy0 = kHeight * 22 / 100, wy1 = kHeight * 55 / 100;
+    const long window = static_cast<long>(wx1 - wx0) * (wy1 - wy0);
+    EXPECT_GT(shot.Count(wx0, wy0, wx1, wy1, outdoors), window * 7 / 10) << "the window looks out";
+    // The rails and ballast ahead: grey in the window's lower part.
+    auto ballast = [](int r, int g, int b) {
+        return std::abs(r - g) < 15 && std::abs(g - b) < 20 && r > 70 && r < 200;
+    };
+    EXPECT_GT(shot.Count(wx0, kHeight * 40 / 100, wx1, wy1, ballast), 400) << "the track ahead";
+    // The two cream dials on the wall under the window.
+    auto dial = [](int r, int g, int b) { return r > 215 && g > 210 && b > 170 && b < 240; };
+    EXPECT_GT(shot.Count(kWidth / 4, kHeight * 62 / 100, kWidth * 60 / 100, kHeight * 88 / 100, dial), 8000)
+        << "the gauges in view";
 }
 
 TEST(WindowedScreenshots, TheHotBarShowsOpaqueSlotsWithIconsAndCounts) {

@@ -49,7 +49,7 @@ std::vector<std::string> FirstRun() {
          "wait 10", "wait-until grounded 60", "key-tap Space", "wait 10", "wait-until grounded 60",
          "wait-until range -5 0 -2.6<=0.3 60", "key-up W", "report player"});
     // The held coal carried into the firebox's mouth.
-    add({"aim Firebox", "key-down W", "wait-until fuel>50 120", "key-up W", "report fuel"});
+    add({"aim Firebox", "key-down W", "wait-until fuel>120 120", "key-up W", "report fuel"});
 
     // Onto the driver's stand, on the throttle until the bar is nearly level with the table, then
     // off the stand with C while the train coasts to a stop.
@@ -89,7 +89,7 @@ TEST_F(RoadThroughTheBinary, AGoldBarWeldedToTheTrainIsDrivenToTheTableSoldAndIt
     EXPECT_TRUE(first.Errors().empty()) << first.Text();
 
     EXPECT_EQ(first.LastReport("welded GoldBar"), "true") << first.Text();
-    // The tank starts half full (50) and the coal's fuel adds to it; the drive burns some again.
+    // The tank starts at 120 of 200 and the coal's fuel adds to it; the drive burns some again.
     const auto fuelReports = [&] {
         std::vector<double> values;
         for (const auto& l : first.lines)

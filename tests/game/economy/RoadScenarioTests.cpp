@@ -94,6 +94,7 @@ TEST_F(RoadScenario, AGoldBarCarriedByTrainIsSoldAndItsSackPaysIntoTheStoredBala
     // 4. Down on the ground beside the train: the bar unwelded with F, then grabbed again.
     barAt = bar->transform()->position();
     StandAndLookAt({barAt.x + 1.2f, ground, barAt.z}, barAt);
+    LookAt(barAt); // again, from the eye of a player settled on the grass
     ASSERT_EQ(game::PlayerCrosshair::Instance()->GetReachablePointedAtObject(), bar->gameObject());
     Key(KeyCode::F);
     ASSERT_FALSE(bar->HasWelded());

@@ -158,22 +158,111 @@ TEST_F(GrabTest, TouchingTheTrainLayerMakesAnObjectReadyToWeld) {
     EXPECT_FALSE(onGround->IsReadyToWeld());
 }
 
-// Contacts by layer, told directly: any "Train" contact that ends clears the state, even
-// while another one goes on.
-TEST_F(GrabTest, LeavingEitherOfTwoTrainCollidersClearsTheReadyState) {
+// Contacts by layer, told directly. The train is many colliders and loot may be two, so the
+// contacts are counted: the state lasts while any "Train" pair touches (one more physics step
+// after the last one ends), and a collider that goes away ends its contact without an exit.
+TEST_F(GrabTest, TheReadyStateLastsWhileAnyTrainContactDoes) {
     auto* loot = Floating("Loot", {0.0f, 0.0f, 0.0f});
-    engine::Collision train;
-    train.layer = Layer("Train");
-    engine::Collision other;
-    other.layer = Layer("Default");
-    loot->OnCollisionEnter(train);
-    loot->OnCollisionEnter(train);
-    loot->OnCollisionExit(other);
+    auto trainPart = [&](const char* name) {
+        engine::BuildScope scope;
+        auto* go = Make(name, t.root->transform());
+        go->SetLayer(Layer("Train"));
+        go->transform()->SetLocalPosition({0.0f, 5.0f, 0.0f});
+        return go->AddComponent<engine::BoxCollider>();
+    };
+    auto contact = [&](engine::Collider* c, const char* layer = "Train") {
+        engine::Collision collision;
+        collision.collider = c;
+        collision.gameObject = c->gameObject();
+        collision.layer = Layer(layer);
+        return collision;
+    };
+    engine::BoxCollider* deck = trainPart("Deck Side");
+    engine::BoxCollider* beam = trainPart("Buffer Beam");
+    engine::BoxCollider* grass = trainPart("Grass");
+    Frame(kStep);
+    // A step later than any exit, so the bridging step is over.
+    auto afterAStep = [&] { Frames(3, kStep); };
+
+    loot->OnCollisionEnter(contact(deck));
+    loot->OnCollisionEnter(contact(beam));
+    loot->OnCollisionExit(contact(grass, "Default"));
+    loot->OnCollisionExit(contact(deck));
+    afterAStep();
+    EXPECT_TRUE(loot->IsReadyToWeld()) << "the buffer beam still touches";
+    loot->OnCollisionExit(contact(beam));
+    EXPECT_TRUE(loot->IsReadyToWeld()) << "until the next physics step";
+    afterAStep();
+    EXPECT_FALSE(loot->IsReadyToWeld());
+    loot->OnCollisionEnter(contact(grass, "Default"));
+    EXPECT_FALSE(loot->IsReadyToWeld());
+
+    // Two colliders of the loot against one wall: two pairs, two exits.
+    loot->OnCollisionEnter(contact(deck));
+    loot->OnCollisionEnter(contact(deck));
+    loot->OnCollisionExit(contact(deck));
+    afterAStep();
     EXPECT_TRUE(loot->IsReadyToWeld());
-    loot->OnCollisionExit(train);
+    loot->OnCollisionExit(contact(deck));
+    afterAStep();
     EXPECT_FALSE(loot->IsReadyToWeld());
-    loot->OnCollisionEnter(other);
+
+    // A train collider destroyed mid-contact tells no exit; the next contact news forgets it.
+    loot->OnCollisionEnter(contact(beam));
+    engine::Object::Destroy(beam->gameObject());
+    Frame(kStep);
+    loot->OnCollisionEnter(contact(deck));
+    loot->OnCollisionExit(contact(deck));
+    afterAStep();
     EXPECT_FALSE(loot->IsReadyToWeld());
+}
+
+// Through the physics: loot pressed into the corner of the deck and a buffer beam touches both;
+// pulled off the beam along the deck, it stays ready, and off the deck too it is not.
+TEST_F(GrabTest, LootInACornerOfTheTrainStaysReadyWhenItLeavesOneSide) {
+    {
+        engine::BuildScope scope;
+        auto* beam = Make("Buffer Beam", t.root->transform());
+        beam->SetLayer(Layer("Train"));
+        beam->transform()->SetLocalPosition({0.0f, 1.2f, 6.1f});
+        beam->AddComponent<engine::BoxCollider>()->SetSize({3.0f, 0.8f, 0.2f});
+    }
+    // Resting on the deck (top at 0.8) against the beam (from z 6).
+    auto* loot = OnDeck("Loot", {0.0f, 0.0f, 5.8f});
+    for (int i = 0; i < 10; ++i) {
+        loot->GetBody()->SetVelocity({0.0f, -0.5f, 1.0f});
+        Frame(kStep);
+    }
+    ASSERT_EQ(loot->trainContacts.size(), 2u) << "deck and beam";
+    loot->GetBody()->SetVelocity({0.0f, 0.0f, -1.0f});
+    for (int i = 0; i < 20 && loot->trainContacts.size() > 1; ++i) {
+        loot->GetBody()->SetVelocity({0.0f, 0.0f, -1.0f});
+        Frame(kStep);
+        ASSERT_TRUE(loot->IsReadyToWeld()) << "left the beam, still on the deck";
+    }
+    EXPECT_EQ(loot->trainContacts.size(), 1u);
+    loot->GetBody()->SetUseGravity(false);
+    loot->GetBody()->SetVelocity({0.0f, 3.0f, 0.0f});
+    Frames(20, kStep);
+    EXPECT_TRUE(loot->trainContacts.empty());
+    EXPECT_FALSE(loot->IsReadyToWeld());
+}
+
+// Loot laid by a section is the section's child; in the hands it is the player's, so removing
+// the section behind the train does not take it from the hands or the deck.
+TEST_F(GrabTest, GrabbedLootLeavesThePlaceItWasLaidIn) {
+    engine::GameObject* section = Make("Section");
+    auto* loot = Floating("Loot", {0.0f, 0.0f, 0.0f});
+    loot->transform()->SetParent(section->transform(), true);
+    const glm::vec3 at = loot->transform()->position();
+    Grab(loot);
+    ASSERT_TRUE(loot->isGrabbed);
+    EXPECT_EQ(loot->transform()->parent(), nullptr);
+    EXPECT_NEAR(glm::length(loot->transform()->position() - at), 0.0f, 0.1f);
+    engine::Object::Destroy(section);
+    Frames(2, kStep);
+    ASSERT_TRUE(engine::Ref<game::GrabbableObject>(loot));
+    EXPECT_EQ(h.grabber->GetGrabbableObject(), loot);
 }
 
 TEST_F(GrabTest, WeldingAHeldObjectMakesItAKinematicChildThatRidesWithTheTrain) {

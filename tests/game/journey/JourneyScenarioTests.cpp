@@ -58,7 +58,9 @@ TEST_F(JourneyScenario, GrabWeldFuelSitDriveLeaveAndTheBarRidesAlong) {
     // 3. A lump of coal from the pile by the rear platform: lifted over the side board from
     // the platform, then carried through the back of the cabin into the firebox.
     const glm::vec3 platform = trainStart + glm::vec3(1.2f, 0.8f, -4.5f);
+    // The lumps on the grass, not the stock in the bunker.
     std::vector<game::Coal*> coal = engine::FindObjectsOfType<game::Coal>();
+    std::erase_if(coal, [&](game::Coal* c) { return c->transform()->position().y > trainStart.y + 0.3f; });
     ASSERT_FALSE(coal.empty());
     game::Coal* lump = *std::min_element(coal.begin(), coal.end(), [&](auto* a, auto* b) {
         return glm::length(a->transform()->position() - platform) <
@@ -83,8 +85,11 @@ TEST_F(JourneyScenario, GrabWeldFuelSitDriveLeaveAndTheBarRidesAlong) {
     controller->SetPosition({mouth.x, deckTop, mouth.z - std::sqrt(coalReach * coalReach - down * down)});
     LookAt(mouth);
     engine::Ref<engine::GameObject> lumpObject(lump->gameObject());
+    const float fuelBefore = train->FuelTank()->fuel;
+    const float lumpFuel = lump->FuelValue();
     ASSERT_TRUE(WaitUntil([&] { return !lumpObject; }, 3.0f)) << "the coal never reached the firebox";
-    EXPECT_FLOAT_EQ(train->FuelTank()->fuel, 70.0f);
+    EXPECT_FLOAT_EQ(train->FuelTank()->fuel, std::min(fuelBefore + lumpFuel, train->FuelTank()->fuelMax));
+    EXPECT_GT(train->FuelTank()->fuel, fuelBefore);
 
     // 4. The driver's stand: stepping onto it takes the controls.
     glm::vec3 stand = train->seat->playerPoint->position();

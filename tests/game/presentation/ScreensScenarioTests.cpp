@@ -129,7 +129,8 @@ TEST_F(Screens, TheTouchSetHasItsFourteenButtonsAndTwoGroupsEachPressingItsName)
     };
     for (auto [field, name] : buttons) {
         ASSERT_TRUE(*field) << name;
-        auto* pressed = (*field)->GetComponent<engine::TouchButton>();
+        // The weld button sits inside the weld prompt, beside the desktop's key text.
+        auto* pressed = (*field)->GetComponentInChildren<engine::TouchButton>(true);
         ASSERT_NE(pressed, nullptr) << name;
         EXPECT_EQ(pressed->buttonName, name);
     }

@@ -9,6 +9,7 @@
 #include "game/world/LevelSection.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerController.h"
+#include "game/world/Coal.h"
 #include "game/journey/FireboxTrigger.h"
 #include "game/journey/FuelTank.h"
 #include "game/journey/Locomotive.h"
@@ -96,6 +97,8 @@ TEST_F(LandScenario, TenSectionsOnTheThrottleKeepTheLandWindowAndLeaveNothingBeh
     const float endZ = 10.0f * content::kSectionLength + 40.0f; // inside the tenth generated section
     std::size_t maxSections = 0, laid = 3;
     int coalFed = 0, removals = 0;
+    const float startFuel = train->FuelTank()->fuel;
+    float lumpFuel = 0.0f;
     engine::Ref<GameObject> coalInFlight;
     Held oldest = HeldBy(generator->GetActiveSections().front().Get());
     std::vector<Held> removed;
@@ -113,6 +116,7 @@ TEST_F(LandScenario, TenSectionsOnTheThrottleKeepTheLandWindowAndLeaveNothingBeh
             ASSERT_NE(lump, nullptr);
             coalInFlight = lump;
             ++coalFed;
+            if (auto* c = lump->GetComponent<game::Coal>()) lumpFuel = c->FuelValue();
         }
         Frame(dt);
         ++frame;
@@ -154,7 +158,10 @@ TEST_F(LandScenario, TenSectionsOnTheThrottleKeepTheLandWindowAndLeaveNothingBeh
     EXPECT_EQ(laid, 13u) << "three at the start, then one per section entered";
     EXPECT_EQ(removals, 8);
     EXPECT_LE(maxSections, 6u) << "five generated sections and the first";
-    EXPECT_GE(coalFed, 100) << "a tank holds about a hundred metres";
+    // Every metre burnt a unit: what the tank started with and the lumps fed paid for the way.
+    ASSERT_GT(lumpFuel, 0.0f);
+    EXPECT_GE(static_cast<float>(coalFed), (train->GetCurrentDistance() - startFuel) / lumpFuel)
+        << "a lump drives " << lumpFuel << " m";
 
     // Nothing piles up outside the live land: what is alive beyond it (the player, the train, the
     // interface, loaded assets) barely moves; only assets loaded on first use add a few.
