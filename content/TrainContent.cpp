@@ -261,7 +261,8 @@ void BuildLocomotive(GameObject& root) {
     CabinText(*cab, "Fuel Label", {0.45f, kDeckTop + 1.23f, -0.04f}, 0.7f, "FUEL");
     CabinText(*cab, "Speed Label", {1.05f, kDeckTop + 1.23f, -0.04f}, 0.7f, "SPEED");
     auto* panel = cab->AddComponent<game::CabinControlPanel>();
-    panel->timeText = CabinText(*cab, "Time Text", {-0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "07:00");
+    // The clock sits close to the middle so the seated driver, off to one side, reads all of it.
+    panel->timeText = CabinText(*cab, "Time Text", {-0.15f, kDeckTop + 1.85f, -0.04f}, 1.4f, "07:00");
     panel->distanceText = CabinText(*cab, "Distance Text", {0.5f, kDeckTop + 1.85f, -0.04f}, 1.4f, "0m");
     panel->locomotive = locomotive;
     panel->speedometer = speedGauge;
