@@ -38,6 +38,7 @@ RunSummary RunWindowed(const Options& options, bool& screenshotOk) {
     std::uint64_t maxFrames = options.frames.value_or(UINT64_MAX);
     screenshotOk = options.screenshot.empty();
 
+    bool startPressed = false;
     auto previous = Clock::now();
     float delta = 1.0f / 60.0f; // the first frame has no previous one to measure from
     while (true) {
@@ -45,7 +46,11 @@ RunSummary RunWindowed(const Options& options, bool& screenshotOk) {
         engine::Window::PumpEvents();
         HoldFixedView(options);
         engine::FrameLoop::Step(delta);
-        // The menu waits for the player to press its start button.
+        // The menu waits for the player to press its start button, unless asked to press it.
+        if (options.startGame && !startPressed) {
+            auto* scene = engine::SceneManager::GetActiveScene();
+            if (scene && scene->name() == "Menu") startPressed = content::PressMenuStart();
+        }
 
         bool last = engine::Application::isQuitRequested() || engine::Time::frameCount() >= maxFrames ||
                     engine::Time::unscaledTimeAsDouble() + 1e-9 >= maxSeconds;

@@ -2,6 +2,7 @@
 #include "content/Content.h"
 #include "content/ScreensContent.h"
 #include "game/journey/MenuCamera.h"
+#include "game/journey/SceneLoader.h"
 #include "game/presentation/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -54,7 +55,7 @@ void BuildBackdrop() {
     pivot->AddComponent<game::MenuCamera>()->rotVector = {0.0f, 6.0f, 0.0f};
     auto* camera = engine::GameObject::Create("Main Camera", pivot->transform());
     camera->SetTag("MainCamera");
-    camera->transform()->SetLocalPosition({0.0f, 1.5f, -13.0f});
+    camera->transform()->SetLocalPosition({0.0f, 2.5f, -17.0f});
     camera->transform()->SetLocalRotation(engine::Quat::Euler(8.0f, 0.0f, 0.0f));
     camera->AddComponent<engine::Camera>();
 }
@@ -67,6 +68,9 @@ void BuildMenuScene() {
 }
 
 bool PressMenuStart() {
+    // Right after the hand-over the loader is still winding down its load and would refuse the
+    // start: wait, as a player could not press that soon either.
+    if (game::SceneLoader* loader = game::SceneLoader::Instance(); loader && loader->IsLoading()) return false;
     game::UIManager* ui = game::UIManager::Instance();
     game::MenuPanel* menu = ui ? ui->MenuPanel.Get() : nullptr;
     if (!menu) return false;

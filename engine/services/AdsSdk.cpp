@@ -98,9 +98,8 @@ void Draw(OverlayFrame& frame) {
     const ImVec2 card0{w * 0.25f, h * 0.25f}, card1{w * 0.75f, h * 0.75f};
     dl->AddRectFilled(card0, card1, IM_COL32(232, 226, 210, 255), 18.0f);
     auto text = [&](const std::string& t, float size, float y, ImU32 colour) {
-        const float scale = size / (frame.fontSize > 0 ? frame.fontSize : 13.0f);
-        ImVec2 extent = frame.font ? frame.font->CalcTextSizeA(size, 1e9f, 0.0f, t.c_str()) : ImVec2(t.size() * size * 0.5f, size);
-        (void)scale;
+        const ImVec2 extent = frame.font ? frame.font->CalcTextSizeA(size, 1e9f, 0.0f, t.c_str())
+                                         : ImVec2(static_cast<float>(t.size()) * size * 0.5f, size);
         dl->AddText(frame.font, size, {w * 0.5f - extent.x * 0.5f, y}, colour, t.c_str());
     };
     text("Advertisement", h * 0.08f, h * 0.40f, IM_COL32(40, 36, 30, 255));
