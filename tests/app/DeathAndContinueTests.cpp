@@ -4,6 +4,8 @@
 #include "tests/support/StokerProcess.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +80,35 @@ TEST_F(DeathAndContinue, AnAdvertisementClosedEarlyLeavesThePlayerDead) {
     EXPECT_TRUE(run.Errors().empty()) << run.Text();
     EXPECT_EQ(run.LastReport("exists Game Over Panel"), "true");
     EXPECT_EQ(run.LastReport("alive"), "false");
+}
+
+// The reward buttons of the game panel: bandages into the inventory, and every button rests
+// (hidden behind its "wait" label) after any advertisement watched to the end.
+TEST_F(DeathAndContinue, TheBandagesRewardFillsTheFirstSlotAndTheButtonsRest) {
+    auto run = Play({
+        "wait-scene Game",
+        "wait-until ads-ready 300",
+        "report inventory",
+        "ad.next complete",
+        "press Bandages Reward Button",
+        "wait-until not ad-showing 600",
+        "wait 2",
+        "report inventory",
+        "report exists Bandages Reward Button",
+        "report exists Money Reward Button",
+        "quit",
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(run.Errors().empty()) << run.Text();
+    std::vector<std::string> inventories;
+    for (const std::string& l : run.lines)
+        if (l.rfind("script: report inventory {", 0) == 0) inventories.push_back(l);
+    ASSERT_EQ(inventories.size(), 2u) << run.Text();
+    // The first slot holds the starting bandages: 3, then 3 more.
+    EXPECT_NE(inventories[0].find(R"(["{\n    \"Count\": 3,)"), std::string::npos) << inventories[0];
+    EXPECT_NE(inventories[1].find(R"(["{\n    \"Count\": 6,)"), std::string::npos) << inventories[1];
+    EXPECT_EQ(run.LastReport("exists Bandages Reward Button"), "false");
+    EXPECT_EQ(run.LastReport("exists Money Reward Button"), "false");
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 // The scene loader's requests and busy flag, the boot hand-over and the debug keys.
 #include "tests/support/SceneFixture.h"
 
+#include "game/economy/MoneyWallet.h"
 #include "game/journey/GameController.h"
+#include "game/journey/MenuCamera.h"
+#include "game/journey/SceneLoadingFunctions.h"
 #include "game/journey/OnStartSceneLoader.h"
 #include "game/journey/SceneLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/storage/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 #include <variant>
@@ -123,6 +128,32 @@ TEST_F(SceneLoading, TheFirstFrameLineIsWrittenOnlyInTheGameScene) {
     Make("Controller")->AddComponent<game::GameController>();
     Frame();
     EXPECT_TRUE(engine::Log::Contains("Try to show ad"));
+}
+
+TEST_F(SceneLoading, ReloadReadsTheStoredMoneyAgainAndLoadsTheActiveScenePastTheLoader) {
+    auto* walletObject = Make("Money");
+    auto* money = walletObject->AddComponent<game::MoneyWallet>();
+    money->saveKey = "money";
+    Frame();
+    money->Deposite(40);
+    ASSERT_TRUE(loader->TryLoadScene(1)); // busy: the direct reload does not care
+    Frames(3);
+    engine::PlayerPrefs::DeleteAll();
+    auto* functions = Make("Functions")->AddComponent<game::SceneLoadingFunctions>();
+    functions->ReloadScene();
+    Frames(2);
+    EXPECT_EQ(Active(), "Menu");
+    EXPECT_EQ(money->GetBalance(), money->defaultBalance) << "the cleared store's default";
+}
+
+TEST_F(SceneLoading, TheMenuCameraTurnsByItsRateInGameTime) {
+    auto* camera = Make("Menu Camera")->AddComponent<game::MenuCamera>();
+    camera->rotVector = {0.0f, 10.0f, 0.0f};
+    Frame(0.0f);
+    Frames(12, 0.25f);
+    EXPECT_NEAR(camera->transform()->eulerAngles().y, 30.0f, 0.3f);
+    camera->Hide();
+    EXPECT_FALSE(camera->gameObject()->activeSelf());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/services/CooldownOnRewardedAdShown.h"
 #include "game/services/CurrencyForRewarded.h"
 #include "game/services/TimeUntilInterstitialPanel.h"
+#include "game/services/ToggleIfAdIsAboutToBeShown.h"
 #include "engine/core/Time.h"
 #include "engine/services/AdsSdk.h"
 #include "engine/ui/Text.h"
@@ -253,6 +254,39 @@ TEST_F(Advertising, TheWarningShowsFromFourSecondsWithTheWholeSecondsLeft) {
     controller->Disable(display);
     Frame();
     EXPECT_FALSE(panelObject->activeSelf()) << "the switched-off controller's countdown is not shown";
+}
+
+TEST_F(Advertising, ASecondWrapperLeavesNothingBehindAndEachAdvertisementIsToldOnce) {
+    engine::Ref<engine::GameObject> second = Make("Ads Again");
+    second->AddComponent<game::AdsManager>();
+    Started();
+    EXPECT_FALSE(second);
+    int impressions = 0;
+    game::AdsManager::OnRewardedAdImpressionEvent.AddListener([&](const game::AdImpression&) { ++impressions; });
+    ads->ShowRewardedVideo(requester);
+    Step(3.0f);
+    EXPECT_EQ(impressions, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(requester->counted, 1);
+}
+
+TEST_F(Advertising, TheComingToggleIgnoresTheSwitchWhileThePanelHides) {
+    auto* controller = Make("Controller")->AddComponent<game::AdsController>();
+    controller->timeToAds = 10.0f;
+    controller->ResetTimers();
+    auto* on = Make("On");
+    auto* toggle = Make("Toggle")->AddComponent<game::ToggleIfAdIsAboutToBeShown>();
+    toggle->toggleOn = {on};
+    Frames(23, 0.25f); // 4.25 s left
+    EXPECT_FALSE(on->activeSelf());
+    Frames(2, 0.25f); // 3.75 s left
+    EXPECT_TRUE(on->activeSelf());
+    controller->Disable(toggle);
+    Frames(8, 0.25f);
+    EXPECT_TRUE(on->activeSelf()) << "a switched-off countdown at the threshold keeps the condition";
+    engine::Object::Destroy(controller->gameObject());
+    Frames(2);
+    EXPECT_FALSE(on->activeSelf()) << "no controller: false";
 }
 
 } // namespace
