@@ -46,6 +46,7 @@ namespace content {
 //                           object or the point (player)
 //   report WHAT [NAME]      one line "report WHAT [NAME] <value>" of any value, state or report
 //   inventory.pickup N, inventory.drop SLOT [throw], inventory.dump     (inventory)
+//   press NAME, ad.next complete|close|fail, ad.finish                  (screens)
 //
 // Conditions (COND): a state, "not" and a state, or a value compared with a decimal number by
 // >= <= > < = or !=, spaces around the operator optional:
@@ -57,7 +58,8 @@ namespace content {
 // Values: frame (frames run), objects (objects alive), memory (resident set in KiB, from
 // /proc/self/statm); distance, speed, fuel (train); money, bonds (economy); range NAME (player).
 // States: scene NAME, exists NAME, gone NAME; seated (train); grounded, holding [NAME],
-// pointing [NAME], welded NAME, ready-to-weld NAME (player).
+// pointing [NAME], welded NAME, ready-to-weld NAME (player); alive, ads-ready, ad-showing
+// (screens). Values also: ads-shown (screens).
 // Reports beside those: scene; player, pointing, holding (player); train (train); inventory
 // (inventory). The areas in brackets register theirs in content/PlayerTemplate.cpp and
 // content/*Content.cpp, where each is described.

@@ -62,7 +62,9 @@ TEST_F(SceneLoading, RequestsAreTakenOnlyWhileIdleAndForScenesOfTheBuild) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ask(c.first), c.firstTaken);
         EXPECT_EQ(loader->IsLoading(), c.firstTaken);
-        if (c.second) EXPECT_FALSE(ask(*c.second));
+        if (c.second) {
+            EXPECT_FALSE(ask(*c.second));
+        }
         Frames(3);
         EXPECT_FALSE(loader->IsLoading()) << "idle again once the load completed, or never busy";
         EXPECT_TRUE(game::SceneLoader::TryLoadSceneStatic("Boot")) << "the next request is taken";
