@@ -55,8 +55,8 @@ void BuildBackdrop() {
     pivot->AddComponent<game::MenuCamera>()->rotVector = {0.0f, 6.0f, 0.0f};
     auto* camera = engine::GameObject::Create("Main Camera", pivot->transform());
     camera->SetTag("MainCamera");
-    camera->transform()->SetLocalPosition({0.0f, 2.5f, -17.0f});
-    camera->transform()->SetLocalRotation(engine::Quat::Euler(8.0f, 0.0f, 0.0f));
+    camera->transform()->SetLocalPosition({0.0f, 2.0f, -15.0f});
+    camera->transform()->SetLocalRotation(engine::Quat::Euler(-5.0f, 0.0f, 0.0f)); // the engine under the title band
     camera->AddComponent<engine::Camera>();
 }
 

@@ -7,6 +7,7 @@
 #include "game/journey/SceneLoadingFunctions.h"
 #include "game/journey/OnStartSceneLoader.h"
 #include "game/journey/SceneLoader.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -127,9 +128,14 @@ TEST_F(SceneLoading, TheFirstFrameLineIsWrittenOnlyInTheGameScene) {
     EXPECT_FALSE(engine::Log::Contains("Try to show ad"));
     ASSERT_TRUE(loader->TryLoadScene("Game"));
     Frames(3);
-    Make("Controller")->AddComponent<game::GameController>();
+    engine::Application::SetEditor(true);
+    Make("Controller")->AddComponent<game::GameController>()->doNotShowAdInEditor = true;
     Frame();
-    EXPECT_TRUE(engine::Log::Contains("Try to show ad"));
+    EXPECT_FALSE(engine::Log::Contains("Try to show ad")) << "not in the editor with the flag";
+    engine::Application::SetEditor(false);
+    Make("Controller")->AddComponent<game::GameController>()->doNotShowAdInEditor = true;
+    Frame();
+    EXPECT_TRUE(engine::Log::Contains("Try to show ad")) << "the flag counts only in the editor";
 }
 
 TEST_F(SceneLoading, ReloadReadsTheStoredMoneyAgainAndLoadsTheActiveScenePastTheLoader) {
