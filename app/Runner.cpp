@@ -80,6 +80,7 @@ std::string UsageText() {
            "  --data-dir DIR    keep preferences and saves in DIR\n"
            "  --seed N          seed the random numbers\n"
            "  --touch           use the on-screen touch controls\n"
+           "  --start-game      press the menu's start button at once (windowed; headless always does)\n"
            "  --screenshot F    write the last frame as a PNG file F (needs a window)\n"
            "  --view X,Y,Z,TX,TY,TZ  watch the game from a fixed eye looking at a target (metres)\n"
            "  --script F        run the commands in F between frames (headless; for tests)\n"
@@ -103,6 +104,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--touch") {
             o.touch = true;
+        } else if (a == "--start-game") {
+            o.startGame = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--seconds") {

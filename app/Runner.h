@@ -15,6 +15,9 @@ namespace app {
 struct Options {
     bool headless = false;
     bool touch = false;
+    // Windowed, the menu waits for the player's press; with this the run presses its start
+    // button itself as soon as it shows, as a headless run does (screenshots of the game).
+    bool startGame = false;
     bool help = false;
     std::optional<double> seconds;
     std::optional<std::uint64_t> frames;

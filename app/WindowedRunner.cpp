@@ -34,13 +34,10 @@ Clock::duration FramePeriod() {
 } // namespace
 
 RunSummary RunWindowed(const Options& options, bool& screenshotOk) {
-    // Until the menu has a real start button the run presses start after half a second.
-    constexpr double kMenuSeconds = 0.5;
     double maxSeconds = options.seconds.value_or(1e18);
     std::uint64_t maxFrames = options.frames.value_or(UINT64_MAX);
     screenshotOk = options.screenshot.empty();
 
-    double menuSince = -1;
     bool startPressed = false;
     auto previous = Clock::now();
     float delta = 1.0f / 60.0f; // the first frame has no previous one to measure from
@@ -49,12 +46,10 @@ RunSummary RunWindowed(const Options& options, bool& screenshotOk) {
         engine::Window::PumpEvents();
         HoldFixedView(options);
         engine::FrameLoop::Step(delta);
-
-        auto* scene = engine::SceneManager::GetActiveScene();
-        if (!startPressed && scene && scene->name() == "Menu") {
-            double now = engine::Time::unscaledTimeAsDouble();
-            if (menuSince < 0) menuSince = now;
-            if (now - menuSince >= kMenuSeconds) startPressed = content::PressMenuStart();
+        // The menu waits for the player to press its start button, unless asked to press it.
+        if (options.startGame && !startPressed) {
+            auto* scene = engine::SceneManager::GetActiveScene();
+            if (scene && scene->name() == "Menu") startPressed = content::PressMenuStart();
         }
 
         bool last = engine::Application::isQuitRequested() || engine::Time::frameCount() >= maxFrames ||

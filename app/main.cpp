@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Window.h"
+#include "engine/services/AdsSdk.h"
 #include "engine/storage/PlayerPrefs.h"
 
 #include <cstdio>
@@ -67,6 +68,13 @@ int main(int argc, char** argv) {
 
     // What lasts a run starts at launch state; scene loads leave it alone from here to the exit.
     game::ResetRunState();
+    // The advertising stand-in's settings: a scripted run sees no interstitial unless its
+    // settings file asks, so its scenarios stay the same from run to run.
+    {
+        engine::AdsSdkSettings base;
+        base.interstitialReady = options->script.empty();
+        engine::AdsSdk::LoadSettings(engine::PlayerPrefs::DataDir(), base);
+    }
     content::RegisterAll();
     content::ChooseInputMode(options->touch);
     engine::SceneManager::LoadSceneImmediate(0);

@@ -1,23 +1,15 @@
-#include "content/Boot.h"
-
 #include "content/Content.h"
+#include "game/journey/OnStartSceneLoader.h"
+#include "game/journey/SceneLoader.h"
+#include "game/services/AdsManager.h"
 #include "game/toolkit/CursorLocked.h"
 #include "game/toolkit/CursorVisible.h"
 #include "game/toolkit/InputModesGlobalBehaviour.h"
 #include "game/toolkit/CheatingManger.h"
 #include "game/toolkit/GameInputManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 
 namespace content {
-
-void BootHandOver::Start() { StartRoutine(HandOver()); }
-
-engine::Routine BootHandOver::HandOver() {
-    co_await engine::WaitForSeconds(startDelay);
-    while (!engine::SceneManager::LoadSceneAsync(nextSceneIndex)) co_await engine::WaitForSeconds(retryInterval);
-}
-
 namespace {
 
 // The app-lifetime input mode and cursor switches: one object, kept across every load.
@@ -50,8 +42,14 @@ void BuildInputAndCursor() {
 
 void BuildBootScene() {
     BuildInputAndCursor();
-    auto* go = engine::GameObject::Create("Boot");
-    go->AddComponent<BootHandOver>();
+    // The app-lifetime loader and advertising wrapper: both move to the kept scene.
+    engine::GameObject::Create("Scene Loader")->AddComponent<game::SceneLoader>();
+    engine::GameObject::Create("Ads")->AddComponent<game::AdsManager>();
+    // Half a second on the boot screen, then the menu.
+    auto* handOver = engine::GameObject::Create("Boot")->AddComponent<game::OnStartSceneLoader>();
+    handOver->sceneIndex = 1;
+    handOver->initialDelay = 0.5f;
+    handOver->retryFrequency = 0.5f;
 }
 
 } // namespace content

@@ -49,6 +49,7 @@ void RegisterAll() {
     RegisterSoundTemplates();
     // Screens
     RegisterScreensTemplates();
+    RegisterScreensScriptCommands();
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuild("Boot", [](engine::Scene&) { BuildBootScene(); });
     engine::SceneManager::AddToBuild("Menu", [](engine::Scene&) { BuildMenuScene(); });

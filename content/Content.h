@@ -15,7 +15,8 @@ void BuildGameScene();
 // switch between them in play). Call before the first scene is built.
 void ChooseInputMode(bool touch);
 
-// The headless run presses the menu's start button itself.
+// The headless run presses the menu's start button itself; false (try again later) while there is
+// no menu or the loader is still busy.
 bool PressMenuStart();
 
 } // namespace content

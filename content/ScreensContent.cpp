@@ -4,7 +4,11 @@
 #include "game/economy/BondsWalletUI.h"
 #include "game/economy/MoneyWalletUI.h"
 #include "game/journey/GameController.h"
+#include "game/journey/SceneLoader.h"
+#include "game/journey/StartGameBtn.h"
+#include "content/ScriptCommands.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerController.h"
 #include "game/presentation/AdOnInteractionIndicator.h"
 #include "game/presentation/AdsWarningPanel.h"
 #include "game/presentation/AmmoUI.h"
@@ -22,8 +26,15 @@
 #include "game/toolkit/ToggleIf_PcInput.h"
 #include "game/presentation/UIManager.h"
 #include "game/presentation/UIText.h"
+#include "game/items/ItemConfig.h"
+#include "game/services/AdsController.h"
 #include "game/services/AdsManager.h"
+#include "game/services/CooldownOnRewardedAdShown.h"
+#include "game/services/CurrencyForRewarded.h"
+#include "game/services/ItemsForRewarded.h"
+#include "game/services/TimeUntilInterstitialPanel.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/AdsSdk.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -211,6 +222,24 @@ engine::Text* BalanceText(GameObject& panel, const char* name, float y, Color co
     return Write(*go, "", 44.0f, TextAnchor::UpperRight, color);
 }
 
+// A reward button at the upper right, `y` down from the top, with its "wait" label in its place
+// during the cooldown.
+template <class Reward> Reward* RewardButton(GameObject& panel, const char* name, const char* caption, float y) {
+    GameObject* holder = UiChild(panel, name, {1.0f, 1.0f}, {-40.0f, y}, {240.0f, 66.0f});
+    auto* reward = holder->AddComponent<Reward>();
+    const std::string buttonName = std::string(name) + " Button";
+    engine::Button* button = PanelButton(*holder, buttonName.c_str(), caption, {0.0f, 0.0f}, {240.0f, 66.0f},
+                                         {0.55f, 0.42f, 0.12f, 0.95f}, reward, [reward] { reward->ShowRewarded(); });
+    GameObject* wait = UiChild(*holder, "Cooldown", {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 66.0f});
+    Paint(*wait, {0.2f, 0.2f, 0.2f, 0.7f}, kTileSprite);
+    Write(*Fill(*wait, "Label"), "wait", 30.0f, TextAnchor::MiddleCenter, {kCream.r, kCream.g, kCream.b, 0.8f});
+    auto* cooldown = holder->AddComponent<game::CooldownOnRewardedAdShown>();
+    cooldown->cooldownTime = 60.0f;
+    cooldown->hideDuringCooldown = {button->gameObject()};
+    cooldown->showDuringCooldown = {wait};
+    return reward;
+}
+
 game::GamePanel* BuildGamePanel(GameObject& canvas) {
     GameObject* go = Fill(canvas, "Game Panel");
     auto* panel = go->AddComponent<game::GamePanel>();
@@ -282,6 +311,18 @@ game::GamePanel* BuildGamePanel(GameObject& canvas) {
     if (game::Player* player = game::Player::Instance())
         indicator->interactionPossibility = player->InteractionPossibilityProvider;
     indicator->indicator = adMark;
+
+    // Under the rounds: rewards for watching an advertisement, each resting a while after any
+    // advertisement watched to the end.
+    auto* money50 = RewardButton<game::CurrencyForRewarded>(*go, "Money Reward", "+50 $", -230.0f);
+    money50->amount = 50;
+    money50->moneyCurrency = true;
+    auto* bonds3 = RewardButton<game::CurrencyForRewarded>(*go, "Bonds Reward", "+3 bonds", -310.0f);
+    bonds3->amount = 3;
+    bonds3->bondCurrency = true;
+    auto* bandages = RewardButton<game::ItemsForRewarded>(*go, "Bandages Reward", "3 bandages", -390.0f);
+    if (auto* bandage = engine::Resources::Load<game::ItemConfig>("ItemConfigs/Healing/Bandage"))
+        bandages->rewardItems = {{bandage, 3}};
     return panel;
 }
 
@@ -311,11 +352,14 @@ game::AdsWarningPanel* BuildAdsWarningPanel(GameObject& canvas) {
     GameObject* go = UiChild(canvas, "Ads Warning Panel", {0.5f, 1.0f}, {0.0f, -120.0f}, {520.0f, 90.0f});
     Paint(*go, kPanelDark, kTileSprite);
     auto* panel = go->AddComponent<game::AdsWarningPanel>();
-    Write(*UiChild(*go, "Caption", {0.0f, 0.5f}, {30.0f, 0.0f}, {380.0f, 50.0f}), "Advertisement in", 34.0f,
-          TextAnchor::MiddleLeft);
-    panel->timerTxt = Write(*UiChild(*go, "Timer", {1.0f, 0.5f}, {-30.0f, 0.0f}, {100.0f, 50.0f}), "", 40.0f,
-                            TextAnchor::MiddleRight, kBrassYellow);
+    // The whole warning, "AD in 3 sec", written by the countdown display.
+    panel->timerTxt = Write(*Fill(*go, "Timer"), "", 40.0f, TextAnchor::MiddleCenter, kBrassYellow);
     go->SetActive(false);
+    // The countdown display stays active beside the panel it shows and hides.
+    auto* countdown = canvas.AddComponent<game::TimeUntilInterstitialPanel>();
+    countdown->timePanel = go;
+    countdown->timeText = panel->timerTxt;
+    countdown->threshhold = 4.0f;
     return panel;
 }
 
@@ -427,8 +471,15 @@ void RegisterScreensTemplates() {
 
 void BuildGameScreens() {
     engine::BuildScope scope;
-    if (!game::AdsManager::Instance()) GameObject::Create("Ads")->AddComponent<game::AdsManager>();
+    // Copies of the app-lifetime loader and wrapper, so "Game" alone plays (tests): each removes
+    // itself when the boot scene's lives.
+    GameObject::Create("Scene Loader")->AddComponent<game::SceneLoader>();
+    GameObject::Create("Ads")->AddComponent<game::AdsManager>();
     GameObject::Create("Game Controller")->AddComponent<game::GameController>();
+    // An interstitial every four minutes of play, paused or not.
+    auto* interstitials = GameObject::Create("Ads Controller")->AddComponent<game::AdsController>();
+    interstitials->timeToAds = 240.0f;
+    interstitials->ResetTimers();
 
     GameObject* canvas = GameObject::Create("Game Canvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 6;
@@ -450,13 +501,78 @@ void BuildMenuScreens() {
     auto* ui = canvas->AddComponent<game::UIManager>();
 
     GameObject* go = Fill(*canvas, "Menu Panel");
-    Paint(*go, {0.09f, 0.11f, 0.13f, 1.0f});
     auto* panel = go->AddComponent<game::MenuPanel>();
+    // A band across the middle for the title and the button; the backdrop turns around it.
+    GameObject* band = UiChild(*go, "Band", {0.5f, 0.5f}, {0.0f, 10.0f}, {2400.0f, 440.0f});
+    Paint(*band, {0.06f, 0.07f, 0.09f, 0.55f});
     Write(*UiChild(*go, "Title", {0.5f, 0.5f}, {0.0f, 120.0f}, {900.0f, 140.0f}), "STOKER", 128.0f,
           TextAnchor::MiddleCenter, kBrassYellow);
-    PanelButton(*go, "Start Button", "Start", {0.0f, -100.0f}, {360.0f, 110.0f}, {0.2f, 0.45f, 0.25f, 0.95f},
-                panel, [panel] { panel->StartGame(); });
+    engine::Button* start = PanelButton(*go, "Start Button", "Start", {0.0f, -100.0f}, {360.0f, 110.0f},
+                                        {0.2f, 0.45f, 0.25f, 0.95f}, panel, [panel] { panel->StartGame(); });
+    start->gameObject()->AddComponent<game::StartGameBtn>();
     ui->MenuPanel = panel;
+}
+
+void RegisterScreensScriptCommands() {
+    // press NAME: the active button of that name, as a click on it ("Start Button",
+    // "Continue Button", "Restart Button").
+    RegisterScriptCommand("press", [](const std::vector<std::string>& args, std::string& report) {
+        std::string name;
+        for (const std::string& word : args) name += (name.empty() ? "" : " ") + word;
+        GameObject* go = name.empty() ? nullptr : FindScriptObject(name);
+        engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
+        if (!button || !button->IsInteractable()) {
+            report = "no active button '" + name + "'";
+            return false;
+        }
+        button->Press();
+        report = "pressed " + name;
+        return true;
+    });
+    // ad.next complete|close|fail: how the next advertisement shown ends.
+    RegisterScriptCommand("ad.next", [](const std::vector<std::string>& args, std::string& report) {
+        const std::string word = args.empty() ? "" : args[0];
+        std::optional<engine::AdOutcome> outcome;
+        if (word == "complete") outcome = engine::AdOutcome::Complete;
+        else if (word == "close") outcome = engine::AdOutcome::CloseEarly;
+        else if (word == "fail") outcome = engine::AdOutcome::Fail;
+        if (!outcome) {
+            report = "wants complete, close or fail, got '" + word + "'";
+            return false;
+        }
+        engine::AdsSdk::SetNextOutcome(outcome);
+        report = "next advertisement: " + word;
+        return true;
+    });
+    // ad.finish: the advertisement on screen ends now, as scripted (else watched to the end).
+    RegisterScriptCommand("ad.finish", [](const std::vector<std::string>&, std::string& report) {
+        if (!engine::AdsSdk::IsShowing()) {
+            report = "no advertisement on screen";
+            return false;
+        }
+        engine::AdsSdk::Finish();
+        report = "advertisement finished";
+        return true;
+    });
+    RegisterScriptState("ad-showing", [](const std::string&, std::string&) -> std::optional<bool> {
+        return engine::AdsSdk::IsShowing();
+    });
+    RegisterScriptState("ads-ready", [](const std::string&, std::string&) -> std::optional<bool> {
+        return game::AdsManager::IsInitialized();
+    });
+    RegisterScriptValue("ads-shown", [](const std::string&, std::string&) -> std::optional<double> {
+        return engine::AdsSdk::ShownCount();
+    });
+    // alive: the player's controls are on (off from death until the respawn).
+    RegisterScriptState("alive", [](const std::string&, std::string& why) -> std::optional<bool> {
+        game::Player* player = game::Player::Instance();
+        game::PlayerController* controls = player ? player->PlayerController.Get() : nullptr;
+        if (!controls) {
+            why = "no player";
+            return std::nullopt;
+        }
+        return controls->enabled();
+    });
 }
 
 } // namespace content

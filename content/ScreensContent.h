@@ -5,6 +5,8 @@ namespace content {
 // The tool-bar button templates ("ToolBtn.Revolver", ".Shovel", ".Sack", ".Bandage") and the
 // shapes their icons are drawn with.
 void RegisterScreensTemplates();
+// Script commands: press a button by name, the next advertisement's outcome, the player alive.
+void RegisterScreensScriptCommands();
 
 // The game scene's screens: one canvas with the user-interface manager, the game panel (aim,
 // health and healing bars, tool bar, balances, ammunition), the game-over panel, the

@@ -47,6 +47,7 @@ namespace content {
 //   report WHAT [NAME]      one line "report WHAT [NAME] <value>" of any value, state or report
 //   label NAME              give the object held the name NAME, to tell it from its kind (player)
 //   inventory.pickup N, inventory.drop SLOT [throw], inventory.dump     (inventory)
+//   press NAME, ad.next complete|close|fail, ad.finish                  (screens)
 //
 // Conditions (COND): a state, "not" and a state, or a value compared with a decimal number by
 // >= <= > < = or !=, spaces around the operator optional:
@@ -58,7 +59,8 @@ namespace content {
 // Values: frame (frames run), objects (objects alive), memory (resident set in KiB, from
 // /proc/self/statm); distance, speed, fuel (train); money, bonds (economy); range NAME (player).
 // States: scene NAME, exists NAME, gone NAME; seated (train); grounded, holding [NAME],
-// pointing [NAME], welded NAME, ready-to-weld NAME (player).
+// pointing [NAME], welded NAME, ready-to-weld NAME (player); alive, ads-ready, ad-showing
+// (screens). Values also: ads-shown (screens).
 // Reports beside those: scene; player, pointing, holding (player); train, aboard NAME (where
 // NAME is in the locomotive's frame) (train); inventory
 // (inventory). The areas in brackets register theirs in content/PlayerTemplate.cpp and

@@ -1,5 +1,7 @@
 #include "engine/platform/Overlay.h"
 
+#include "engine/input/Input.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -16,6 +18,7 @@ std::vector<Entry>& Entries() {
 }
 int g_nextHandle = 1;
 bool g_available = false;
+bool g_inputCaptured = false;
 } // namespace
 
 int Overlay::Add(Drawer drawer, int order) {
@@ -30,6 +33,15 @@ int Overlay::Add(Drawer drawer, int order) {
 void Overlay::Remove(int handle) {
     auto& entries = Entries();
     std::erase_if(entries, [handle](const Entry& e) { return e.handle == handle; });
+}
+
+void Overlay::SetInputCaptured(bool captured) {
+    if (captured && !g_inputCaptured) Input::ReleaseAll();
+    g_inputCaptured = captured;
+}
+
+bool Overlay::InputCaptured() {
+    return g_inputCaptured;
 }
 
 void Overlay::Clear() {

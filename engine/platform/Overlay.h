@@ -48,6 +48,12 @@ public:
     // Called by the platform layer between ImGui::NewFrame and ImGui::Render.
     static void RunDrawers(OverlayFrame& frame);
     static void SetAvailable(bool available);
+
+    // While set (a full-screen advertisement), the window hands keys, buttons, the pointer and
+    // touches to the overlay only: the game reads nothing held and no movement, and the cursor
+    // is freed. Everything held is released when it is set.
+    static void SetInputCaptured(bool captured);
+    static bool InputCaptured();
 };
 
 } // namespace engine

@@ -95,20 +95,23 @@ void SetFocus(bool focused) {
 
 void ApplyCursor() {
     auto& s = S();
-    int lock = static_cast<int>(Input::cursorLockState());
-    int visible = Input::cursorVisible() ? 1 : 0;
+    // A captured overlay needs the pointer free and shown, whatever the game asked for.
+    const bool captured = Overlay::InputCaptured();
+    const CursorLockMode mode = captured ? CursorLockMode::None : Input::cursorLockState();
+    int lock = static_cast<int>(mode);
+    int visible = captured || Input::cursorVisible() ? 1 : 0;
     if (lock != s.appliedLock) {
-        bool relative = Input::cursorLockState() == CursorLockMode::Locked;
+        bool relative = mode == CursorLockMode::Locked;
         if (SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE) != 0 && relative && !s.relativeWarned) {
             Log::Warning(std::string("Cursor lock is not available here: ") + SDL_GetError());
             s.relativeWarned = true;
         }
-        SDL_SetWindowGrab(s.window, Input::cursorLockState() != CursorLockMode::None ? SDL_TRUE : SDL_FALSE);
+        SDL_SetWindowGrab(s.window, mode != CursorLockMode::None ? SDL_TRUE : SDL_FALSE);
         s.appliedLock = lock;
         s.appliedVisible = -1; // relative mode changes visibility
     }
     if (visible != s.appliedVisible) {
-        bool show = visible && Input::cursorLockState() != CursorLockMode::Locked;
+        bool show = visible && mode != CursorLockMode::Locked;
         SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
         s.appliedVisible = visible;
     }
@@ -265,6 +268,12 @@ void Window::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (s.imgui) ImGui_ImplSDL2_ProcessEvent(&e);
+        // A full-screen overlay holds the input: the game hears nothing of the devices.
+        const bool captured = Overlay::InputCaptured();
+        if (captured && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_FINGERDOWN ||
+                         e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP || e.type == SDL_MOUSEBUTTONDOWN ||
+                         e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEWHEEL))
+            continue;
         switch (e.type) {
         case SDL_QUIT:
             Application::Quit();

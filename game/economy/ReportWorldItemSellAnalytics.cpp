@@ -2,7 +2,7 @@
 
 #include "game/items/WorldItemObject.h"
 #include "game/economy/SellTrigger.h"
-#include "game/services/AnalyticsSdk.h"
+#include "engine/services/AnalyticsSdk.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -28,7 +28,7 @@ void ReportWorldItemSellAnalytics::OnSoldObject(engine::GameObject* soldObject) 
 }
 
 void ReportWorldItemSellAnalytics::Report() {
-    AnalyticsSdk::LogEvent(eventName);
+    engine::AnalyticsSdk::LogEvent(eventName);
     engine::Log::Info("Reported WO Sell |" + eventName + "|", this);
 }
 

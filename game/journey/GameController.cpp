@@ -1,25 +1,38 @@
 #include "game/journey/GameController.h"
 
+#include "game/journey/SceneLoader.h"
 #include "game/player/Player.h"
 #include "game/presentation/MobileControl.h"
 #include "game/presentation/UIManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
 namespace game {
 
-// The scene loader, which refuses a request while a load runs, joins with the boot hand-over;
-// until then the engine's asynchronous load serves, with the same refusal here.
 void GameController::StartGame() {
-    if (engine::SceneManager::isLoading()) return;
-    engine::SceneManager::LoadSceneAsync("Game");
+    (void)SceneLoader::TryLoadSceneStatic("Game");
 }
 
 void GameController::RestartGame() {
-    if (engine::SceneManager::isLoading()) return;
     if (engine::Scene* active = engine::SceneManager::GetActiveScene())
-        engine::SceneManager::LoadSceneAsync(active->buildIndex());
+        (void)SceneLoader::TryLoadSceneStatic(active->buildIndex());
+}
+
+void GameController::Start() {
+    if (engine::Application::isEditor() && doNotShowAdInEditor) return;
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    if (active && active->name() == "Game") engine::Log::Info("Try to show ad", this);
+}
+
+void GameController::Update() {
+    // Debug keys, for every build: L restarts; J, in the same frame too, runs the player's death
+    // (its health stays as it is).
+    if (engine::Input::GetKeyDown(engine::KeyCode::L)) RestartGame();
+    if (engine::Input::GetKeyDown(engine::KeyCode::J))
+        if (Player* p = Player::Instance()) p->HandleDeath();
 }
 
 void GameController::RespawnAndContinue() {

@@ -1,6 +1,6 @@
 #include "game/journey/LocomotiveDistanceAnalytics.h"
 
-#include "game/services/AnalyticsSdk.h"
+#include "engine/services/AnalyticsSdk.h"
 #include "game/journey/Locomotive.h"
 #include "engine/core/Log.h"
 
@@ -17,7 +17,7 @@ void LocomotiveDistanceAnalytics::Update() {
 
 void LocomotiveDistanceAnalytics::ReportDistanceReached(int kilometer) {
     _lastReportedKilometer = kilometer;
-    AnalyticsSdk::LogEvent("Distance_reached", "kilometer", kilometer);
+    engine::AnalyticsSdk::LogEvent("Distance_reached", "kilometer", kilometer);
     engine::Log::Info("Distance reached: " + std::to_string(kilometer), this);
 }
 

@@ -1,6 +1,6 @@
 #include "game/journey/PlayerSitInTrainAnalytics.h"
 
-#include "game/services/AnalyticsSdk.h"
+#include "engine/services/AnalyticsSdk.h"
 #include "game/journey/Seat.h"
 
 namespace game {
@@ -21,7 +21,7 @@ void PlayerSitInTrainAnalytics::OnSit() {
 }
 
 void PlayerSitInTrainAnalytics::ReportFirstTimeSit() {
-    AnalyticsSdk::LogEvent("first_time_sit");
+    engine::AnalyticsSdk::LogEvent("first_time_sit");
 }
 
 } // namespace game

@@ -12,7 +12,8 @@
 #include "game/player/PlayerHealth.h"
 #include "game/presentation/SettingsManager.h"
 #include "game/services/AdsManager.h"
-#include "game/services/AnalyticsSdk.h"
+#include "engine/services/AdsSdk.h"
+#include "engine/services/AnalyticsSdk.h"
 #include "game/toolkit/CheatingManger.h"
 #include "game/toolkit/GameInputManager.h"
 
@@ -118,6 +119,7 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/journey/Locomotive.h", "instance_", kWeakHandle),
     Kept("game/journey/TimeManager.h", "instance_", kWeakHandle),
     Kept("game/journey/GameController.h", "instance_", kWeakHandle),
+    Kept("game/journey/SceneLoader.h", "instance_", kWeakHandle),
     // Economy
     // One set per wallet type (money, bonds): the template's statics.
     Reset("game/economy/AppLifetimeWallet.h", "OnBalanceUpdatedEvent", &ForgetWallets),
@@ -138,13 +140,13 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/presentation/SoundsPlayer.h", "instance_", kWeakHandle),
     Kept("game/presentation/CameraModeManager.h", "instance_", kWeakHandle),
     // Services
-    Reset("game/services/AnalyticsSdk.h", "sent_", &AnalyticsSdk::ResetForTests),
     Kept("game/services/AnalyticsManager.h", "instance_", kWeakHandle),
     Reset("game/services/AdsManager.h", "OnRewardedAdCompleted", &AdsManager::ResetForTests),
     Reset("game/services/AdsManager.h", "OnRewardedAdImpressionEvent", &AdsManager::ResetForTests),
     Reset("game/services/AdsManager.h", "OnInterstitialAdImpressionEvent", &AdsManager::ResetForTests),
     Reset("game/services/AdsManager.h", "OnBannerAdImpressionEvent", &AdsManager::ResetForTests),
     Kept("game/services/AdsManager.h", "instance_", kWeakHandle),
+    Kept("game/services/AdsController.h", "instance_", kWeakHandle),
     // Content
     Kept("content/CombatContent.cpp", "boom", "a synthesised clip, made once and the same every run"),
     Kept("content/ScriptCommands.cpp", "entries",
@@ -172,6 +174,9 @@ void ResetRunState() {
     }
     // The engine's settings a run may change: gravity, trigger queries and the layer matrix.
     engine::Physics::ResetSettings();
+    // The services stand-ins: the events sent, the advertisement on screen and its test hooks.
+    engine::AnalyticsSdk::ResetForTests();
+    engine::AdsSdk::ResetForTests();
 }
 
 std::span<const RunStatic> RunStatics() {

@@ -45,11 +45,12 @@ TEST(StokerBinary, BadOptionsAreRefusedWithUsage) {
 TEST(Options, ParsesEveryFlag) {
     std::string err;
     auto o = app::ParseOptions({"--headless", "--frames", "10", "--seconds", "2.5", "--data-dir", "/tmp/x", "--seed",
-                                "4", "--touch"},
+                                "4", "--touch", "--start-game"},
                                err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
     EXPECT_TRUE(o->touch);
+    EXPECT_TRUE(o->startGame);
     EXPECT_EQ(*o->frames, 10u);
     EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
     EXPECT_EQ(o->dataDir, "/tmp/x");

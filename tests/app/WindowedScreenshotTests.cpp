@@ -45,7 +45,7 @@ bool TakeShot(const std::string& name, const std::string& args, Shot& shot, std:
     fs::path png = dir / name;
     fs::path data = fs::temp_directory_path() / ("stoker-shot-" + std::to_string(::getpid()));
     fs::remove_all(data);
-    std::string cmd = std::string(STOKER_BINARY) + " --seconds 4 --seed 3 --data-dir " + data.string() +
+    std::string cmd = std::string(STOKER_BINARY) + " --seconds 4 --seed 3 --start-game --data-dir " + data.string() +
                       " --screenshot " + png.string() + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 512> buf{};

@@ -38,7 +38,7 @@ TEST(WindowedSmoke, ThreeSecondsInAWindowLeaveAScreenshotThatIsNotBlank) {
 
     std::string out;
     int status = RunStoker(
-        "--seconds 3 --seed 3 --data-dir " + (dir / "data").string() + " --screenshot " + png.string(), out);
+        "--seconds 3 --seed 3 --start-game --data-dir " + (dir / "data").string() + " --screenshot " + png.string(), out);
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("Window open"), std::string::npos) << out;
     EXPECT_NE(out.find("scene Game"), std::string::npos) << out;
@@ -108,7 +108,7 @@ TEST(WindowedSmoke, TheHeadsUpDisplayAndTheTouchSetAreDrawnAndKeptAsPictures) {
     };
     for (const Run& run : {Run{"", "desktop", desktopPng}, Run{" --touch", "touch", touchPng}}) {
         std::string out;
-        int status = RunStoker(std::string("--seconds 3 --seed 3") + run.mode + " --data-dir " +
+        int status = RunStoker(std::string("--seconds 3 --seed 3 --start-game") + run.mode + " --data-dir " +
                                    (dir / run.data).string() + " --screenshot " + run.png.string(),
                                out);
         ASSERT_EQ(status, 0) << out;

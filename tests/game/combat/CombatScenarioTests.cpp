@@ -13,7 +13,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerArmorInventory.h"
 #include "game/player/PlayerHealth.h"
-#include "game/services/AnalyticsSdk.h"
+#include "engine/services/AnalyticsSdk.h"
 #include "tests/game/combat/CombatFixture.h"
 #include "content/Content.h"
 #include "engine/core/Find.h"
@@ -29,7 +29,7 @@ class CombatScenario : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
-        game::AnalyticsSdk::ResetForTests();
+        engine::AnalyticsSdk::ResetForTests();
         game::PlayerArmorInventory::ResetRunState();
         game::PlayerHealth::ResetRunState();
         content::RegisterAll();
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         CombatFixture::TearDown();
-        game::AnalyticsSdk::ResetForTests();
+        engine::AnalyticsSdk::ResetForTests();
         game::PlayerArmorInventory::ResetRunState();
         game::PlayerHealth::ResetRunState();
     }

@@ -10,7 +10,7 @@
 #include "game/world/ValuableReference.h"
 #include "game/economy/ReportWorldItemSellAnalytics.h"
 #include "game/economy/SellTrigger.h"
-#include "game/services/AnalyticsSdk.h"
+#include "engine/services/AnalyticsSdk.h"
 #include "game/economy/TradingTable.h"
 #include "engine/core/Find.h"
 #include "engine/core/MathUtil.h"
@@ -262,11 +262,11 @@ TEST_F(SellingTest, TheSaleReportFiresOnlyForItsOwnWorldItem) {
     Frame(); // its first frame: it picks up the instance and listens
 
     zone->OnTriggerEnter(other->GetComponent<engine::Collider>());
-    EXPECT_TRUE(game::AnalyticsSdk::SentEvents().empty());
+    EXPECT_TRUE(engine::AnalyticsSdk::SentEvents().empty());
     zone->OnTriggerEnter(tracked->GetComponent<engine::Collider>());
-    ASSERT_EQ(game::AnalyticsSdk::SentEvents().size(), 1u);
-    EXPECT_EQ(game::AnalyticsSdk::SentEvents()[0].name, "lamp_sold");
-    EXPECT_TRUE(game::AnalyticsSdk::SentEvents()[0].parameters.empty());
+    ASSERT_EQ(engine::AnalyticsSdk::SentEvents().size(), 1u);
+    EXPECT_EQ(engine::AnalyticsSdk::SentEvents()[0].name, "lamp_sold");
+    EXPECT_TRUE(engine::AnalyticsSdk::SentEvents()[0].parameters.empty());
     EXPECT_TRUE(engine::Log::Contains("Reported WO Sell |lamp_sold|"));
 }
 

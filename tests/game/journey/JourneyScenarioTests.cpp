@@ -122,7 +122,7 @@ TEST_F(JourneyScenario, GrabWeldFuelSitDriveLeaveAndTheBarRidesAlong) {
     EXPECT_EQ(train->GetComponentInChildren<game::CabinControlPanel>()->distanceText->text,
               std::to_string(static_cast<int>(train->GetCurrentDistance())) + "m");
     bool sat = false;
-    for (const auto& e : game::AnalyticsSdk::SentEvents())
+    for (const auto& e : engine::AnalyticsSdk::SentEvents())
         sat = sat || e.name == "first_time_sit";
     EXPECT_TRUE(sat);
 }

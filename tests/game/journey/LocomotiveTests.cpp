@@ -274,7 +274,7 @@ TEST_F(SeatTest, TheDrivingHintShowsOnlyWhileTheLocomotiveIsDriven) {
 
 int CountEvents(const char* name) {
     int n = 0;
-    for (const auto& e : game::AnalyticsSdk::SentEvents())
+    for (const auto& e : engine::AnalyticsSdk::SentEvents())
         if (e.name == name) ++n;
     return n;
 }
@@ -297,7 +297,7 @@ TEST_F(LocomotiveTest, ReportsEachKilometreOnceInOrderCatchingUpOnePerFrame) {
     EXPECT_EQ(CountEvents("Distance_reached"), 2);
     Frames(3, kStep);
     ASSERT_EQ(CountEvents("Distance_reached"), 3);
-    const auto& sent = game::AnalyticsSdk::SentEvents();
+    const auto& sent = engine::AnalyticsSdk::SentEvents();
     int expected = 1;
     for (const auto& e : sent) {
         if (e.name != "Distance_reached") continue;

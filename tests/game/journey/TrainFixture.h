@@ -13,7 +13,7 @@
 #include "tests/support/PlayerBody.h"
 #include "tests/support/SceneAudio.h"
 #include "tests/support/SceneFixture.h"
-#include "game/services/AnalyticsSdk.h"
+#include "engine/services/AnalyticsSdk.h"
 #include "game/journey/FuelTank.h"
 #include "game/journey/Locomotive.h"
 #include "game/journey/Seat.h"

@@ -17,7 +17,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/presentation/SettingsManager.h"
-#include "game/services/AnalyticsSdk.h"
+#include "engine/services/AnalyticsSdk.h"
 #include "game/toolkit/CheatingManger.h"
 #include "game/toolkit/GameInputManager.h"
 #include "game/toolkit/RunState.h"
@@ -215,7 +215,7 @@ RunSnapshot TakeSnapshot() {
         {"developer flag", text(game::CheatingManger::CheatingEnabled())},
         {"desktop input", text(game::GameInputManager::IsPcInput())},
         {"graphics profile", std::string(game::SettingsManager::GraphicsProfileID())},
-        {"analytics events", text(game::AnalyticsSdk::SentEvents().size())},
+        {"analytics events", text(engine::AnalyticsSdk::SentEvents().size())},
     };
 }
 
@@ -254,7 +254,7 @@ protected:
         game::CheatingManger::SetCheatingEnabled(true);
         game::GameInputManager::StartInDesktopMode();
         game::SettingsManager::SetGraphicsProfileID("Low");
-        game::AnalyticsSdk::LogEvent("run_state_mark");
+        engine::AnalyticsSdk::LogEvent("run_state_mark");
     }
 };
 

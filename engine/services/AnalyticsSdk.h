@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-namespace game {
+namespace engine {
 
 // The analytics service's event call, as a local stand-in: nothing leaves the machine. Each
 // event is written to the log and appended as one JSON line ({"event": name, "parameters":
@@ -36,4 +36,4 @@ private:
     static inline std::vector<Event> sent_;
 };
 
-} // namespace game
+} // namespace engine

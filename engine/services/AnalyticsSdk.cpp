@@ -1,4 +1,4 @@
-#include "game/services/AnalyticsSdk.h"
+#include "engine/services/AnalyticsSdk.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
@@ -7,24 +7,24 @@
 #include <fstream>
 #include <system_error>
 
-namespace game {
+namespace engine {
 
 namespace {
 
-engine::Json ToJson(const AnalyticsSdk::Event& e) {
-    engine::Json parameters = engine::Json::object();
+Json ToJson(const AnalyticsSdk::Event& e) {
+    Json parameters = Json::object();
     for (const auto& p : e.parameters)
         std::visit([&](const auto& v) { parameters[p.name] = v; }, p.value);
-    return engine::Json{{"event", e.name}, {"parameters", parameters}};
+    return Json{{"event", e.name}, {"parameters", parameters}};
 }
 
 void Append(const std::string& line) {
     std::error_code ec;
-    std::filesystem::path dir = engine::PlayerPrefs::DataDir();
+    std::filesystem::path dir = PlayerPrefs::DataDir();
     std::filesystem::create_directories(dir, ec);
     std::ofstream out(dir / "analytics-events.jsonl", std::ios::app);
     if (!out) {
-        engine::Log::Warning("Analytics: cannot write " + (dir / "analytics-events.jsonl").string());
+        Log::Warning("Analytics: cannot write " + (dir / "analytics-events.jsonl").string());
         return;
     }
     out << line << '\n';
@@ -42,8 +42,8 @@ void AnalyticsSdk::LogEvent(std::string_view name, std::string_view parameter, s
 
 void AnalyticsSdk::LogEvent(std::string_view name, std::vector<Parameter> parameters) {
     Event e{std::string(name), std::move(parameters)};
-    std::string line = engine::ToCompactJson(ToJson(e));
-    engine::Log::Info("Analytics event " + line);
+    std::string line = ToCompactJson(ToJson(e));
+    Log::Info("Analytics event " + line);
     Append(line);
     sent_.push_back(std::move(e));
 }
@@ -56,4 +56,4 @@ void AnalyticsSdk::ResetForTests() {
     sent_.clear();
 }
 
-} // namespace game
+} // namespace engine

@@ -1,0 +1,11 @@
+#include "game/journey/SceneLoaderMediator.h"
+
+#include "game/journey/SceneLoader.h"
+
+namespace game {
+
+void SceneLoaderMediator::LoadScene(int sceneIndex) {
+    (void)SceneLoader::TryLoadSceneStatic(sceneIndex);
+}
+
+} // namespace game
