@@ -106,6 +106,7 @@ constexpr RunStatic kRunStatics[] = {
     // Combat
     Reset("game/combat/DamageHandler.h", "OnDamageAppliedEvent", &DamageHandler::ResetRunState),
     Kept("game/combat/ExplosionsCreator.h", "Instance", kWeakHandle),
+    Kept("game/combat/AiGroupsOrganizer.h", "instance_", kWeakHandle),
     // World generation
     Kept("game/world/LevelGenerator.h", "instance_", kWeakHandle),
     // Journey
