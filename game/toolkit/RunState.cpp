@@ -109,6 +109,7 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/combat/AiGroupsOrganizer.h", "instance_", kWeakHandle),
     // World generation
     Kept("game/world/LevelGenerator.h", "instance_", kWeakHandle),
+    Kept("game/world/ZombiesToSpawnRegistry.h", "instance_", kWeakHandle),
     // Journey
     Reset("game/journey/Locomotive.h", "OnStartControlEvent", &ForgetLocomotiveListeners),
     Reset("game/journey/Locomotive.h", "OnStopControlEvent", &ForgetLocomotiveListeners),
