@@ -145,6 +145,8 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/services/AdsManager.h", "instance_", kWeakHandle),
     // Content
     Kept("content/CombatContent.cpp", "boom", "a synthesised clip, made once and the same every run"),
+    Kept("content/CombatContent.cpp", "controller",
+         "the zombies' animator states and poses, built once and the same every run"),
     Kept("content/ScriptCommands.cpp", "entries",
          "the script commands, values, states and reports content registers; the same every run"),
     Kept("content/ScriptCommands.cpp", "done", "the built-in script commands, registered once"),
