@@ -439,7 +439,6 @@ void Animator::ApplyPose(double step) {
                                    : std::min(time_, static_cast<double>(s.Length));
     blendElapsed_ += static_cast<float>(step);
     const float w = blendSeconds_ > 0.0f ? std::min(1.0f, blendElapsed_ / blendSeconds_) : 1.0f;
-    const auto& paths = controller_->trackPaths();
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         Bone& b = bones_[i];
         GameObject* g = b.bone.Get();
@@ -447,11 +446,8 @@ void Animator::ApplyPose(double step) {
         Transform* t = g->transform();
         glm::vec3 position = b.restPosition;
         glm::quat rotation = b.restRotation;
-        for (auto& track : s.Tracks)
-            if (track.Path == paths[i]) {
-                Sample(track, clipTime, position, rotation);
-                break;
-            }
+        if (const int track = controller_->TrackOf(state_, i); track >= 0)
+            Sample(s.Tracks[static_cast<std::size_t>(track)], clipTime, position, rotation);
         if (w < 1.0f) {
             position = glm::mix(b.fromPosition, position, w);
             rotation = glm::slerp(b.fromRotation, rotation, w);

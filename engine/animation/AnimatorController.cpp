@@ -190,6 +190,12 @@ bool AnimatorController::Build() {
         for (auto& track : st.Tracks)
             if (std::find(trackPaths_.begin(), trackPaths_.end(), track.Path) == trackPaths_.end())
                 trackPaths_.push_back(track.Path);
+    stateTracks_.assign(States.size(), std::vector<int>(trackPaths_.size(), -1));
+    for (std::size_t st = 0; st < States.size(); ++st)
+        for (std::size_t k = 0; k < States[st].Tracks.size(); ++k) {
+            const auto at = std::find(trackPaths_.begin(), trackPaths_.end(), States[st].Tracks[k].Path);
+            stateTracks_[st][static_cast<std::size_t>(at - trackPaths_.begin())] = static_cast<int>(k);
+        }
     defaultState_ = DefaultState.empty() ? 0 : FindState(DefaultState);
     ++version_;
     return true;

@@ -201,6 +201,10 @@ public:
     int FindParameter(std::string_view name) const;
     // Every track path of every state, each once, in first-seen order.
     const std::vector<std::string>& trackPaths() const { return trackPaths_; }
+    // The state's track of the path with that index in trackPaths(), or -1 when it has none.
+    int TrackOf(int state, std::size_t path) const {
+        return stateTracks_[static_cast<std::size_t>(state)][path];
+    }
     // Bumped by every Build, so animators notice a rebuilt controller.
     int version() const { return version_; }
 
@@ -210,6 +214,7 @@ private:
     std::vector<Parameter> parameters_;
     std::vector<Transition> transitions_;
     std::vector<std::string> trackPaths_;
+    std::vector<std::vector<int>> stateTracks_;
     int defaultState_ = -1;
     int version_ = 0;
 };
