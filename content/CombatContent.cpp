@@ -2,6 +2,9 @@
 
 #include "content/Build.h"
 #include "content/LevelContent.h"
+#include "content/SoundContent.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Color.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +24,7 @@
 #include "game/combat/DamageDummy.h"
 #include "game/combat/DisableOnEnemyDeath.h"
 #include "game/combat/DynamiteObject.h"
+#include "game/combat/EnemyAttackTrigger.h"
 #include "game/combat/EnemyHealth.h"
 #include "game/combat/EnemyHealthCollider.h"
 #include "game/combat/EnemyHealthbar.h"
@@ -28,6 +33,12 @@
 #include "game/combat/IgnitingTrigger.h"
 #include "game/combat/PlayerRagdoll.h"
 #include "game/combat/RagdollController.h"
+#include "game/combat/AiGroupsOrganizer.h"
+#include "game/combat/ZombieAI.h"
+#include "game/player/Player.h"
+#include "game/world/NightZombieSpawner.h"
+#include "game/world/NightZombieSpawnerConfig.h"
+#include "game/world/ZombiesToSpawnRegistry.h"
 #include "game/interaction/Interactive.h"
 #include "game/items/InventoryItemsDropper.h"
 #include "game/items/ItemConfig.h"
@@ -47,7 +58,6 @@ using engine::LayerMask;
 using engine::PrimitiveType;
 
 const Color kZombieSkin{0.45f, 0.56f, 0.38f};
-const Color kZombieShirt{0.36f, 0.3f, 0.24f};
 const Color kZombieTrousers{0.24f, 0.25f, 0.33f};
 const Color kPlayerSkin{0.86f, 0.68f, 0.55f};
 const Color kPlayerShirt{0.55f, 0.2f, 0.16f};
@@ -160,11 +170,101 @@ game::RagdollController* Ragdoll(GameObject& holder, GameObject& hips, bool bone
 
 // ---- Zombie ----
 
-void BuildZombie(GameObject& root) {
-    root.name = "Zombie";
+// The three kinds of zombie met along the line: the shambling walker from the start, a quicker
+// and frailer runner further out, and a slow, heavy brute that hits twice as hard.
+struct ZombieKind {
+    const char* name;
+    Color shirt;
+    float health, speed, damage, scale;
+};
+constexpr ZombieKind kWalker{"Zombie", {0.36f, 0.3f, 0.24f}, 100.0f, 2.0f, 10.0f, 1.0f};
+constexpr ZombieKind kRunner{"Zombie.Runner", {0.22f, 0.3f, 0.42f}, 70.0f, 3.8f, 8.0f, 0.95f};
+constexpr ZombieKind kBrute{"Zombie.Brute", {0.45f, 0.18f, 0.16f}, 220.0f, 1.7f, 20.0f, 1.18f};
+
+constexpr const char* kLeftArm = "Hips/Chest/Left Arm";
+constexpr const char* kRightArm = "Hips/Chest/Right Arm";
+constexpr const char* kChest = "Hips/Chest";
+constexpr const char* kHead = "Hips/Chest/Head";
+// The bones' rest places, as the skeleton lays them.
+constexpr glm::vec3 kLeftArmAt{-0.28f, 0.2f, 0.0f}, kRightArmAt{0.28f, 0.2f, 0.0f};
+constexpr glm::vec3 kChestAt{0.0f, 0.36f, 0.0f}, kHeadAt{0.0f, 0.4f, 0.0f};
+
+// Arms reaching out and swaying while it walks; a one-armed swipe or a two-armed slam that comes
+// down half a second in, as its trigger opens; a blend in and out of each swing. Death is the
+// ragdoll's: the fall switches the animator off.
+engine::AnimatorController* ZombieAnimator() {
+    static engine::AnimatorController* controller = [] {
+        auto* c = engine::AnimatorController::Create("Animators/Zombie");
+        c->AddParameter("attack", engine::AnimatorParameterType::Trigger);
+        c->AddParameter("die", engine::AnimatorParameterType::Trigger);
+        c->AddParameter("attackIndex", engine::AnimatorParameterType::Int);
+        auto& idle = c->AddState("idle", 2.0f, true);
+        idle.AddTrack(kLeftArm).Key(0.0f, kLeftArmAt, {-80, 0, 0}).Key(1.0f, kLeftArmAt, {-70, 0, 4}).Key(
+            2.0f, kLeftArmAt, {-80, 0, 0});
+        idle.AddTrack(kRightArm).Key(0.0f, kRightArmAt, {-72, 0, 0}).Key(1.0f, kRightArmAt, {-84, 0, -4}).Key(
+            2.0f, kRightArmAt, {-72, 0, 0});
+        idle.AddTrack(kHead).Key(0.0f, kHeadAt, {12, 0, 8}).Key(1.0f, kHeadAt, {12, 0, -8}).Key(2.0f, kHeadAt,
+                                                                                               {12, 0, 8});
+        auto& swipe = c->AddState("attack", 0.9f);
+        swipe.AddTrack(kRightArm)
+            .Key(0.0f, kRightArmAt, {-80, 0, 0})
+            .Key(0.35f, kRightArmAt, {-165, 0, -20})
+            .Key(0.55f, kRightArmAt, {-35, 0, 15})
+            .Key(0.9f, kRightArmAt, {-75, 0, 0});
+        swipe.AddTrack(kLeftArm).Key(0.0f, kLeftArmAt, {-80, 0, 0}).Key(0.9f, kLeftArmAt, {-60, 0, 0});
+        swipe.AddTrack(kChest)
+            .Key(0.0f, kChestAt, {0, 0, 0})
+            .Key(0.35f, kChestAt, {-12, -20, 0})
+            .Key(0.55f, kChestAt, {22, 15, 0})
+            .Key(0.9f, kChestAt, {0, 0, 0});
+        auto& slam = c->AddState("attack slam", 0.9f);
+        for (auto [path, at] : {std::pair{kLeftArm, kLeftArmAt}, std::pair{kRightArm, kRightArmAt}})
+            slam.AddTrack(path)
+                .Key(0.0f, at, {-80, 0, 0})
+                .Key(0.35f, at, {-170, 0, 0})
+                .Key(0.55f, at, {-30, 0, 0})
+                .Key(0.9f, at, {-78, 0, 0});
+        slam.AddTrack(kChest)
+            .Key(0.0f, kChestAt, {0, 0, 0})
+            .Key(0.35f, kChestAt, {-15, 0, 0})
+            .Key(0.55f, kChestAt, {28, 0, 0})
+            .Key(0.9f, kChestAt, {0, 0, 0});
+        c->AddState("die", 1.0f);
+        c->AddTransition("Any", "attack").When("attack").When("attackIndex", "Equals", 0.0f).BlendOver(0.1f);
+        c->AddTransition("Any", "attack slam").When("attack").When("attackIndex", "Equals", 1.0f).BlendOver(0.1f);
+        c->AddTransition("attack", "idle").AfterExitTime().BlendOver(0.25f);
+        c->AddTransition("attack slam", "idle").AfterExitTime().BlendOver(0.25f);
+        c->AddTransition("Any", "die").When("die");
+        c->Build();
+        return c;
+    }();
+    return controller;
+}
+
+engine::AudioClip* ZombieClip(const char* name) {
+    return engine::Resources::Load<engine::AudioClip>(std::string("Sounds/Effects/") + name);
+}
+
+void BuildZombie(GameObject& root, const ZombieKind& kind) {
+    root.name = kind.name;
     root.SetLayer(Layer("Enemy"));
+    root.transform()->SetLocalScale(glm::vec3(kind.scale));
     auto* health = root.AddComponent<game::EnemyHealth>();
-    health->maxHelth = 100.0f;
+    health->maxHelth = kind.health;
+
+    // Walks the navigation mesh; stops short of the player, well inside its reach.
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->speed = kind.speed;
+    agent->acceleration = 8.0f;
+    agent->angularSpeed = 360.0f;
+    agent->radius = 0.35f;
+    agent->stoppingDistance = 1.2f;
+
+    auto* voice = root.AddComponent<engine::AudioSource>();
+    voice->spatialBlend = 1.0f;
+    voice->minDistance = 2.0f;
+    voice->maxDistance = 40.0f;
+    voice->outputAudioMixerGroup = EffectsGroup();
 
     // The body the zombie stands in. On "Ignore Raycast", so rays and bullets reach the hitboxes
     // inside it instead of stopping at its surface.
@@ -177,8 +277,7 @@ void BuildZombie(GameObject& root) {
 
     Hitboxes hitboxes;
     hitboxes.owner = health;
-    GameObject* hips =
-        Skeleton(root, {kZombieSkin, kZombieShirt, kZombieTrousers, true, root.layer()}, &hitboxes);
+    GameObject* hips = Skeleton(root, {kZombieSkin, kind.shirt, kZombieTrousers, true, root.layer()}, &hitboxes);
     // Glowing eyes that go out when it dies.
     GameObject* head = hips->transform()->Find("Chest")->Find("Head")->gameObject();
     GameObject* eyes = GameObject::Create("Eyes", head->transform());
@@ -212,13 +311,49 @@ void BuildZombie(GameObject& root) {
     health->healthbar = bar;
     barObject->SetActive(false);
 
-    auto* ragdoll = Ragdoll(*capsuleObject, *hips, true, nullptr);
+    // Its reach: a box in front of the chest out to a little beyond its attack range, closed
+    // until a swing comes down. Off the view ray's and the explosions' layers; a kinematic body
+    // so it meets the player's capsule.
+    GameObject* reach = GameObject::Create("Attack Trigger", root.transform());
+    reach->SetLayer(Layer("Ignore Raycast"));
+    reach->transform()->SetLocalPosition({0.0f, 1.1f, 1.15f});
+    auto* reachBox = reach->AddComponent<engine::BoxCollider>();
+    reachBox->SetIsTrigger(true);
+    reachBox->SetSize({1.0f, 1.2f, 1.9f});
+    reach->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    auto* trigger = reach->AddComponent<game::EnemyAttackTrigger>();
+    reach->SetActive(false);
+
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetController(ZombieAnimator());
+
+    // Ragdoll (an animator that stops, the bones falling), then the zombie's own wiring: the
+    // creator calls Init, a hand-placed one sets initOnStart.
+    auto* ragdoll = Ragdoll(*capsuleObject, *hips, true, animator);
     auto* limp = root.AddComponent<game::EnemyRagdollOnDeath>();
     limp->enemyHealth = health;
     limp->ragdollController = ragdoll;
     auto* off = root.AddComponent<game::DisableOnEnemyDeath>();
     off->health = health;
     off->disableTargets = {eyes};
+
+    auto* ai = root.AddComponent<game::ZombieAI>();
+    ai->animator = animator;
+    ai->randomizeAttackAnimation = true;
+    ai->attackIndexAnimationParameter = "attackIndex";
+    ai->attackAnimationsCount = 2;
+    ai->audioSource = voice;
+    ai->attackWooshSound = ZombieClip("ZombieWoosh");
+    ai->attackHitSound = ZombieClip("ZombieHit");
+    ai->dieClip = ZombieClip("ZombieDeath");
+    ai->attackTrigger = trigger;
+    ai->damage = kind.damage;
+    ai->enemyHealth = health;
+    ai->colliders = {capsule, reachBox};
+    ai->moveInGroups = true;
+    ai->maxFindLeaderRadius = 8.0f;
+    // It notices the player from beyond the ring the night brings zombies in on.
+    ai->detectionRange = 22.0f;
 }
 
 // ---- Dynamite ----
@@ -352,7 +487,8 @@ void BuildArmorBar() {
 } // namespace
 
 void RegisterCombatTemplates() {
-    engine::Templates::Register("Zombie", BuildZombie);
+    for (const ZombieKind* kind : {&kWalker, &kRunner, &kBrute})
+        engine::Templates::Register(kind->name, [kind](GameObject& root) { BuildZombie(root, *kind); });
     engine::Templates::Register("DynamiteWorldItem", BuildDynamite);
     engine::Templates::Register("ExplosionFx", BuildExplosionFx);
     engine::Templates::Register("Campfire", BuildCampfire);
@@ -398,7 +534,43 @@ void BuildCombat() {
     PlaceDynamite({1.2f, y + 0.05f, 2.9f}, 75.0f);
     PlaceDynamite({0.6f, y + 0.05f, 3.0f}, -20.0f);
     Place("Campfire", {3.0f, y, 7.5f}, 0.0f);
-    Place("Zombie", {5.0f, y, 8.5f}, -150.0f);
+    // It dozes by the fire: it stays where it stands and notices only who comes near.
+    if (GameObject* zombie = Place("Zombie", {5.0f, y, 8.5f}, -150.0f)) {
+        auto* ai = zombie->GetComponent<game::ZombieAI>();
+        ai->initOnStart = true;
+        ai->moveInGroups = false;
+        ai->patrolRadius = 0.0f;
+        ai->detectionRange = 6.0f;
+    }
+}
+
+void BuildZombiePopulation(game::Player* player) {
+    engine::BuildScope scope;
+    GameObject::Create("Zombie Groups")->AddComponent<game::AiGroupsOrganizer>();
+    GameObject::Create("Zombies To Spawn")->AddComponent<game::ZombiesToSpawnRegistry>()->defaultConfig =
+        engine::Resources::Load<game::ZombiesToSpawnConfig>("Zombies/Sections");
+
+    // On the player, so its probe finds the section the player stands in.
+    if (player) {
+        GameObject* night = GameObject::Create("Night Zombie Spawner", player->transform());
+        auto* spawner = night->AddComponent<game::NightZombieSpawner>();
+        spawner->defaultNightConfig = engine::Resources::Load<game::NightZombieSpawnerConfig>("Zombies/NightDefault");
+        spawner->fullMoonNightConfig =
+            engine::Resources::Load<game::NightZombieSpawnerConfig>("Zombies/NightFullMoon");
+        spawner->bloodMoonNightConfig =
+            engine::Resources::Load<game::NightZombieSpawnerConfig>("Zombies/NightBloodMoon");
+    }
+
+    // A pair shambling about the field across the line, far enough off to be seen coming. They
+    // notice at the usual 10 m, not the night zombies' 22, so a train passing 21 m off leaves
+    // them be: a player walks over to pick the fight.
+    const float y = kGroundTop;
+    for (glm::vec3 at : {glm::vec3(-26.0f, y, 30.0f), glm::vec3(-29.0f, y, 33.0f)})
+        if (GameObject* zombie = Place("Zombie", at, 90.0f)) {
+            auto* ai = zombie->GetComponent<game::ZombieAI>();
+            ai->initOnStart = true;
+            ai->detectionRange = 10.0f;
+        }
 }
 
 } // namespace content

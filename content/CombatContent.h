@@ -5,8 +5,9 @@ class Animator;
 class GameObject;
 } // namespace engine
 namespace game {
+class Player;
 class PlayerHealth;
-}
+} // namespace game
 
 namespace content {
 
@@ -25,5 +26,9 @@ void AddPlayerCombat(engine::GameObject& root, engine::GameObject& model, game::
 // The "Game" scene's fight: the explosion resolver, the armour bar, and by the start a training
 // dummy, a few sticks of dynamite, a campfire and a zombie standing by it.
 void BuildCombat();
+
+// The "Game" scene's zombies: the group organizer, the section spawners' table, the night
+// spawner on the player with its three kinds of night, and a pair of zombies across the line.
+void BuildZombiePopulation(game::Player* player);
 
 } // namespace content

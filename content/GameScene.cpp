@@ -78,6 +78,8 @@ void BuildGameScene() {
     // Combat: the explosion resolver, the armour bar, a training dummy, dynamite, a campfire and
     // a zombie by the start.
     BuildCombat();
+    // Combat: zombie groups, the zombie tables of the sections and the night spawner.
+    BuildZombiePopulation(player);
     // Screens: the heads-up display with the balances, the game-over panel and the touch set.
     BuildGameScreens();
 }

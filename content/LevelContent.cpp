@@ -23,6 +23,7 @@
 #include "game/world/TownDistanceUi.h"
 #include "game/world/TownSpawner.h"
 #include "game/world/WorldDecorationProp.h"
+#include "game/world/ZombieSpawner.h"
 #include "content/TrainContent.h"
 // Economy
 #include "content/EconomyContent.h"
@@ -38,6 +39,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -543,6 +545,40 @@ game::DecorationsSpawner* AddDecorations(GameObject& root, float centreZ, float 
     return decorations;
 }
 
+// The layer of the sections' volumes, named on the first spare layer: it touches nothing (a
+// volume over a whole section would otherwise pair with every body on it, each zombie bone
+// among them), and only a query that asks for it finds it; no view ray, explosion or turret mask
+// names it.
+int SectionsLayer() {
+    int layer = engine::LayerMask::NameToLayer("Sections");
+    for (int spare = 14; layer < 0 && spare < 32; ++spare)
+        if (engine::LayerMask::LayerToName(spare).empty() && engine::LayerMask::SetLayerName(spare, "Sections")) layer = spare;
+    if (layer < 0) return Layer("Ignore Raycast");
+    for (int other = 0; other < 32; ++other)
+        if (!engine::Physics::GetIgnoreLayerCollision(layer, other))
+            engine::Physics::IgnoreLayerCollision(layer, other, true);
+    return layer;
+}
+
+// The section's extent as a trigger on its root, so the night spawner's probe around the
+// player finds which section a night zombie belongs to.
+void SectionVolume(GameObject& root, float z0, float z1) {
+    engine::BoxCollider* box = Volume(root, {kLandWidth, 60.0f, z1 - z0});
+    box->SetCenter({kTrackX, kGroundTop + 20.0f, (z0 + z1) * 0.5f});
+    root.SetLayer(SectionsLayer());
+}
+
+// Zombies standing about the section when it is laid, each lot by chance, two lots a frame;
+// Init'ed as they appear and parented to the spawner, so they go with the section.
+game::ZombieSpawner* AddZombies(GameObject& root) {
+    auto* spawner = Empty(root, "Zombie Spawner", glm::vec3(0.0f))->AddComponent<game::ZombieSpawner>();
+    spawner->spawnPoints = Lots(root, "Zombie Points", "Zombies", kOnTheTrackLine);
+    if (auto* chance = Table<game::FloatContainer>("ZombieSpawnChance")) spawner->spawnChance = chance->GetValue();
+    spawner->optimizedSpawning = true;
+    spawner->maxSpawnPerFrame = 2;
+    return spawner;
+}
+
 // 300 m of country along the track, filled by its spawners when the generator lays it.
 void BuildSection(GameObject& root) {
     auto* section = root.AddComponent<game::LevelSection>();
@@ -617,7 +653,8 @@ void BuildSection(GameObject& root) {
     field->limitOnePointToOneItem = true;
     field->itemsParent = field->transform();
 
-    section->decorationSpawners = {decorations, loot, field};
+    SectionVolume(root, 0.0f, kSectionLength);
+    section->decorationSpawners = {decorations, loot, field, AddZombies(root)};
     // A town's shops hold its loot; nothing lies about in its fields.
     section->spawnersExcludeInTown = {field};
 }
@@ -631,6 +668,7 @@ game::LevelSection* BuildFirstSection(GameObject* sceneGround) {
     section->Socket = Empty(*root, "Socket", {0.0f, 0.0f, kSectionLength})->transform();
     BuildTrack(*root, -60.0f, kSectionLength);
     BuildSectionTrigger(*root, 0.0f, 40.0f);
+    SectionVolume(*root, -120.0f, kSectionLength);
     AddNavigation(*root, 1);
     if (sceneGround) sceneGround->AddComponent<engine::NavMeshGeometry>();
     // The scene's ground is 200 m wide; the land beside it, as wide as the generated sections.

@@ -4,7 +4,9 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,7 +197,16 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     Enter(s, std::max(0.0f, normalizedTime));
 }
 
-void Animator::Enter(int state, float normalizedTime) {
+void Animator::Enter(int state, float normalizedTime, float blendSeconds) {
+    // The blend starts from the bones as they stand now, partly blended or not.
+    for (auto& b : bones_)
+        if (GameObject* g = b.bone.Get()) {
+            Transform* t = g->transform();
+            b.fromPosition = t->localPosition();
+            b.fromRotation = t->localRotation();
+        }
+    blendSeconds_ = blendSeconds;
+    blendElapsed_ = 0.0f;
     state_ = state;
     time_ = 0;
     if (state >= 0 && controller_)
@@ -356,7 +367,7 @@ bool Animator::TryTransitions() {
                 Param& p = params_[static_cast<std::size_t>(c.parameter)];
                 if (p.type == kTrigger) p.b = false;
             }
-            Enter(t.to, 0.0f);
+            Enter(t.to, 0.0f, t.duration);
             return true;
         }
     }
@@ -374,7 +385,76 @@ void Animator::StepAnimation(float deltaTime) {
     fireAtEntry_ = false;
     // A clip that does not loop holds its last pose; its events lie within its length.
     FireEvents(from, s.Loop ? time_ : std::min(time_, static_cast<double>(s.Length)), includeFrom);
-    if (controller_ && state_ >= 0) TryTransitions();
+    // A state entered in this update poses its first instant: its blend has not begun.
+    const bool entered = controller_ && state_ >= 0 && TryTransitions();
+    if (controller_ && state_ >= 0) ApplyPose(entered ? 0.0 : step);
+}
+
+void Animator::BindBones() const {
+    bonesVersion_ = controller_->version();
+    bones_.clear();
+    for (auto& path : controller_->trackPaths()) {
+        Bone b;
+        Transform* t = gameObject() ? transform()->Find(path) : nullptr;
+        if (t) {
+            b.bone = t->gameObject();
+            b.restPosition = b.fromPosition = t->localPosition();
+            b.restRotation = b.fromRotation = t->localRotation();
+        } else {
+            Warn("t:" + path, "Animator: no bone '" + path + "' under '" +
+                                  (gameObject() ? gameObject()->name : std::string()) + "'");
+        }
+        bones_.push_back(std::move(b));
+    }
+}
+
+namespace {
+
+// The track's pose at `time` seconds, held outside its keys.
+void Sample(const AnimatorTrackRecord& track, double time, glm::vec3& position, glm::quat& rotation) {
+    const auto& keys = track.Keys;
+    std::size_t next = 0;
+    while (next < keys.size() && keys[next].Time < time) ++next;
+    if (next == 0 || next == keys.size()) {
+        const auto& k = keys[next == 0 ? 0 : keys.size() - 1];
+        position = k.Position;
+        rotation = Quat::Euler(k.Rotation);
+        return;
+    }
+    const auto& a = keys[next - 1];
+    const auto& b = keys[next];
+    const float span = b.Time - a.Time;
+    const float w = span > 0.0f ? static_cast<float>((time - a.Time) / span) : 1.0f;
+    position = glm::mix(a.Position, b.Position, w);
+    rotation = glm::slerp(Quat::Euler(a.Rotation), Quat::Euler(b.Rotation), w);
+}
+
+} // namespace
+
+void Animator::ApplyPose(double step) {
+    if (controller_->trackPaths().empty()) return;
+    if (bonesVersion_ != controller_->version()) BindBones();
+    const auto& s = controller_->States[static_cast<std::size_t>(state_)];
+    const double clipTime = s.Loop ? std::fmod(time_, static_cast<double>(s.Length))
+                                   : std::min(time_, static_cast<double>(s.Length));
+    blendElapsed_ += static_cast<float>(step);
+    const float w = blendSeconds_ > 0.0f ? std::min(1.0f, blendElapsed_ / blendSeconds_) : 1.0f;
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        Bone& b = bones_[i];
+        GameObject* g = b.bone.Get();
+        if (!g) continue;
+        Transform* t = g->transform();
+        glm::vec3 position = b.restPosition;
+        glm::quat rotation = b.restRotation;
+        if (const int track = controller_->TrackOf(state_, i); track >= 0)
+            Sample(s.Tracks[static_cast<std::size_t>(track)], clipTime, position, rotation);
+        if (w < 1.0f) {
+            position = glm::mix(b.fromPosition, position, w);
+            rotation = glm::slerp(b.fromRotation, rotation, w);
+        }
+        t->SetLocalPosition(position);
+        t->SetLocalRotation(rotation);
+    }
 }
 
 } // namespace engine

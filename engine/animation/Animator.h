@@ -3,6 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,6 +56,11 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 // - Events call, on this animator's object: handlers added with AddEventHandler for that name,
 //   then every component implementing AnimationEventReceiver. An event nobody receives warns
 //   once per name.
+// - Poses: the current state's tracks set their bones' local position and rotation at every
+//   update, after the transitions; bones the state does not track go back to their rest pose.
+//   A transition with a duration blends from where the bones stood when it was taken, so one
+//   taken mid-blend starts from the partly blended pose. Play switches poses at once. A track
+//   whose path names no descendant warns once and poses nothing.
 // - Disabling the object or the component freezes the animator; re-enabling starts again from
 //   the default state with default parameters, unless keepAnimatorStateOnDisable.
 class Animator : public Behaviour {
@@ -120,7 +128,9 @@ private:
     Param* Find(std::string_view name, int typeIfNew, const char* call);
     const Param* FindConst(std::string_view name, const char* call) const;
     void Warn(const std::string& key, const std::string& message) const;
-    void Enter(int state, float normalizedTime);
+    void Enter(int state, float normalizedTime, float blendSeconds = 0.0f);
+    void BindBones() const;
+    void ApplyPose(double step);
     void FireEvents(double from, double to, bool includeFrom);
     void Dispatch(const AnimationEvent& e);
     bool TryTransitions();
@@ -134,6 +144,19 @@ private:
     int stateChanges_ = 0;
     mutable std::vector<std::string> warned_;
     std::vector<Handler> handlers_;
+
+    // One bone some state of the controller poses, in the order of the controller's track paths.
+    struct Bone {
+        Ref<GameObject> bone; // its transform is what the tracks move
+        glm::vec3 restPosition{0.0f};
+        glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 fromPosition{0.0f};
+        glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    mutable std::vector<Bone> bones_;
+    mutable int bonesVersion_ = -1;
+    float blendSeconds_ = 0.0f;
+    float blendElapsed_ = 0.0f;
 };
 
 namespace animation_detail {

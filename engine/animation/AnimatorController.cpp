@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace engine {
 
 bool ParseParameterType(std::string_view t, AnimatorParameterType& out) {
@@ -99,6 +101,15 @@ std::vector<std::pair<std::string, std::string>> AnimatorController::Check() con
         if (FindState(States[i].Name) != static_cast<int>(i))
             errors.emplace_back(at + ".Name", "state '" + States[i].Name + "' named twice");
         if (!(States[i].Length > 0.0f)) errors.emplace_back(at + ".Length", "a clip length must be above 0");
+        for (std::size_t k = 0; k < States[i].Tracks.size(); ++k) {
+            auto& track = States[i].Tracks[k];
+            const std::string tat = at + ".Tracks[" + std::to_string(k) + "]";
+            if (track.Path.empty()) errors.emplace_back(tat + ".Path", "a track needs the path of its bone");
+            if (track.Keys.empty()) errors.emplace_back(tat + ".Keys", "a track needs at least one key");
+            for (std::size_t j = 1; j < track.Keys.size(); ++j)
+                if (track.Keys[j].Time < track.Keys[j - 1].Time)
+                    errors.emplace_back(tat + ".Keys[" + std::to_string(j) + "].Time", "keys out of time order");
+        }
     }
     if (!DefaultState.empty() && FindState(DefaultState) < 0)
         errors.emplace_back("DefaultState", "no state '" + DefaultState + "'");
@@ -165,7 +176,8 @@ bool AnimatorController::Build() {
                      {},
                      t.HasExitTime,
                      t.ExitTime,
-                     t.CanTransitionToSelf};
+                     t.CanTransitionToSelf,
+                     std::max(0.0f, t.Duration)};
         for (auto& c : t.Conditions) {
             AnimatorConditionMode mode = AnimatorConditionMode::If;
             ParseConditionMode(c.Mode, mode);
@@ -173,6 +185,17 @@ bool AnimatorController::Build() {
         }
         transitions_.push_back(std::move(r));
     }
+    trackPaths_.clear();
+    for (auto& st : States)
+        for (auto& track : st.Tracks)
+            if (std::find(trackPaths_.begin(), trackPaths_.end(), track.Path) == trackPaths_.end())
+                trackPaths_.push_back(track.Path);
+    stateTracks_.assign(States.size(), std::vector<int>(trackPaths_.size(), -1));
+    for (std::size_t st = 0; st < States.size(); ++st)
+        for (std::size_t k = 0; k < States[st].Tracks.size(); ++k) {
+            const auto at = std::find(trackPaths_.begin(), trackPaths_.end(), States[st].Tracks[k].Path);
+            stateTracks_[st][static_cast<std::size_t>(at - trackPaths_.begin())] = static_cast<int>(k);
+        }
     defaultState_ = DefaultState.empty() ? 0 : FindState(DefaultState);
     ++version_;
     return true;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Resources.h"
 
+#include <glm/vec3.hpp>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,35 @@ struct AnimationEventRecord {
     }
 };
 
+// Where a track's bone stands `Time` seconds into the clip: local position and local Euler
+// angles in degrees.
+struct AnimatorPoseKeyRecord {
+    float Time = 0.0f;
+    glm::vec3 Position{0.0f};
+    glm::vec3 Rotation{0.0f};
+    void Fields(AssetFields& f) {
+        f.Field("Time", Time);
+        f.Field("Position", Position);
+        f.Field("Rotation", Rotation);
+    }
+};
+
+// A descendant of the animator's object, named by its path ("Hips/Chest/Left Arm"), posed by a
+// state: sampled between its keys (positions linearly, rotations by slerp), held before the
+// first and after the last. Keys are kept in time order.
+struct AnimatorTrackRecord {
+    std::string Path;
+    std::vector<AnimatorPoseKeyRecord> Keys;
+    void Fields(AssetFields& f) {
+        f.Field("Path", Path);
+        f.Field("Keys", Keys);
+    }
+    AnimatorTrackRecord& Key(float time, glm::vec3 position, glm::vec3 rotation) {
+        Keys.push_back({time, position, rotation});
+        return *this;
+    }
+};
+
 struct AnimatorParameterRecord {
     std::string Name;
     std::string Type = "Trigger"; // "Float", "Int", "Bool", "Trigger"
@@ -39,19 +70,27 @@ struct AnimatorParameterRecord {
     }
 };
 
-// A state plays one clip of `Length` seconds, `Speed` times as fast, once or looping.
+// A state plays one clip of `Length` seconds, `Speed` times as fast, once or looping. Its
+// tracks pose bones while it plays; a bone that some state of the controller poses and this one
+// does not stands at its rest pose (its local pose when the animator first posed it).
 struct AnimatorStateRecord {
     std::string Name;
     float Length = 1.0f;
     bool Loop = false;
     float Speed = 1.0f;
     std::vector<AnimationEventRecord> Events;
+    std::vector<AnimatorTrackRecord> Tracks;
     void Fields(AssetFields& f) {
         f.Field("Name", Name);
         f.Field("Length", Length);
         f.Field("Loop", Loop);
         f.Field("Speed", Speed);
         f.Field("Events", Events);
+        f.Field("Tracks", Tracks);
+    }
+    AnimatorTrackRecord& AddTrack(std::string path) {
+        Tracks.push_back({std::move(path), {}});
+        return Tracks.back();
     }
     AnimatorStateRecord& AddEvent(float time, std::string function) {
         Events.push_back({time, std::move(function), {}, 0.0f, 0});
@@ -72,7 +111,8 @@ struct AnimatorConditionRecord {
 
 // From a state (or "Any": every state) to another when all conditions hold and, with
 // HasExitTime, once the state's normalized time reached ExitTime. Triggers used by the
-// conditions are consumed when the transition is taken.
+// conditions are consumed when the transition is taken. The new state's pose is blended in over
+// Duration seconds, from wherever the bones stood when it was taken (0: at once).
 struct AnimatorTransitionRecord {
     std::string From;
     std::string To;
@@ -80,6 +120,7 @@ struct AnimatorTransitionRecord {
     bool HasExitTime = false;
     float ExitTime = 1.0f;
     bool CanTransitionToSelf = false; // "Any" transitions only
+    float Duration = 0.0f;
     void Fields(AssetFields& f) {
         f.Field("From", From);
         f.Field("To", To);
@@ -87,6 +128,11 @@ struct AnimatorTransitionRecord {
         f.Field("HasExitTime", HasExitTime);
         f.Field("ExitTime", ExitTime);
         f.Field("CanTransitionToSelf", CanTransitionToSelf);
+        f.Field("Duration", Duration);
+    }
+    AnimatorTransitionRecord& BlendOver(float seconds) {
+        Duration = seconds;
+        return *this;
     }
     AnimatorTransitionRecord& When(std::string parameter, std::string mode = "If", float threshold = 0.0f) {
         Conditions.push_back({std::move(parameter), std::move(mode), threshold});
@@ -141,6 +187,7 @@ public:
         bool hasExitTime;
         float exitTime;
         bool canTransitionToSelf;
+        float duration;
     };
     struct Parameter {
         std::string name;
@@ -152,6 +199,12 @@ public:
     int defaultState() const { return defaultState_; }
     int FindState(std::string_view name) const;
     int FindParameter(std::string_view name) const;
+    // Every track path of every state, each once, in first-seen order.
+    const std::vector<std::string>& trackPaths() const { return trackPaths_; }
+    // The state's track of the path with that index in trackPaths(), or -1 when it has none.
+    int TrackOf(int state, std::size_t path) const {
+        return stateTracks_[static_cast<std::size_t>(state)][path];
+    }
     // Bumped by every Build, so animators notice a rebuilt controller.
     int version() const { return version_; }
 
@@ -160,6 +213,8 @@ private:
     std::vector<std::pair<std::string, std::string>> Check() const;
     std::vector<Parameter> parameters_;
     std::vector<Transition> transitions_;
+    std::vector<std::string> trackPaths_;
+    std::vector<std::vector<int>> stateTracks_;
     int defaultState_ = -1;
     int version_ = 0;
 };

@@ -24,6 +24,8 @@
 #include "game/world/GameObjectsProbabilities.h"
 #include "game/world/ItemsProbabilities.h"
 #include "game/world/LotLayout.h"
+#include "game/world/NightZombieSpawnerConfig.h"
+#include "game/world/ZombiesToSpawnConfig.h"
 #include "game/journey/NightTypesProbabilities.h"
 // Hand tools
 #include "game/combat/ToolData.h"
@@ -66,6 +68,8 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<NightTypesProbabilities>("NightTypesProbabilities");
     AssetDatabase::RegisterType<BuildingStyle>("BuildingStyle");
     AssetDatabase::RegisterType<LotLayout>("LotLayout");
+    AssetDatabase::RegisterType<ZombiesToSpawnConfig>("ZombiesToSpawnConfig");
+    AssetDatabase::RegisterType<NightZombieSpawnerConfig>("NightZombieSpawnerConfig");
     // Sounds
     AssetDatabase::RegisterType<SoundPresetDefault>("SoundPresetDefault");
     AssetDatabase::RegisterType<SoundPresetRandom>("SoundPresetRandom");

@@ -111,8 +111,10 @@ constexpr RunStatic kRunStatics[] = {
     // Combat
     Reset("game/combat/DamageHandler.h", "OnDamageAppliedEvent", &DamageHandler::ResetRunState),
     Kept("game/combat/ExplosionsCreator.h", "Instance", kWeakHandle),
+    Kept("game/combat/AiGroupsOrganizer.h", "instance_", kWeakHandle),
     // World generation
     Kept("game/world/LevelGenerator.h", "instance_", kWeakHandle),
+    Kept("game/world/ZombiesToSpawnRegistry.h", "instance_", kWeakHandle),
     // Journey
     Reset("game/journey/Locomotive.h", "OnStartControlEvent", &ForgetLocomotiveListeners),
     Reset("game/journey/Locomotive.h", "OnStopControlEvent", &ForgetLocomotiveListeners),
@@ -149,6 +151,8 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/services/AdsController.h", "instance_", kWeakHandle),
     // Content
     Kept("content/CombatContent.cpp", "boom", "a synthesised clip, made once and the same every run"),
+    Kept("content/CombatContent.cpp", "controller",
+         "the zombies' animator states and poses, built once and the same every run"),
     Kept("content/ScriptCommands.cpp", "entries",
          "the script commands, values, states and reports content registers; the same every run"),
     Kept("content/ScriptCommands.cpp", "done", "the built-in script commands, registered once"),

@@ -1,5 +1,6 @@
 #include "game/world/LevelGenerator.h"
 
+#include "game/combat/ZombieAI.h"
 #include "game/items/WorldItemObject.h"
 #include "game/world/GlobalDecorationsSpawnAvoidAreasRegistry.h"
 #include "engine/core/GameObject.h"
@@ -82,6 +83,9 @@ void LevelGenerator::RemoveSection(LevelSection* section) {
     for (const auto& entry : StaticObjectsRegistry<WorldItemObject>::GetObjectsList())
         if (WorldItemObject* item = entry.Get(); item && item->transform()->IsChildOf(rootTransform))
             engine::Object::Destroy(item->gameObject());
+    // A zombie goes whole, its mind with its bones, like a world item.
+    for (ZombieAI* zombie : root->GetComponentsInChildren<ZombieAI>(true))
+        engine::Object::Destroy(zombie->gameObject());
     for (engine::Rigidbody* body : root->GetComponentsInChildren<engine::Rigidbody>(true))
         engine::Object::Destroy(body->gameObject());
     const auto areas = GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList();

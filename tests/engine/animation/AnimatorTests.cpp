@@ -330,4 +330,74 @@ TEST_F(AnimatorTest, ConstraintWeightIsScaledByItsRig) {
     EXPECT_FLOAT_EQ(loose->EffectiveWeight(), 0.25f);
 }
 
+// An arm that swings forward in "attack" (over 0.4 s, from 0 to -90 degrees about x) and hangs
+// still in "idle"; the attack blends in over 0.2 s and back out over 0.2 s.
+struct PosedArm {
+    Animator* animator;
+    Transform* arm;
+};
+class AnimatorPoseTest : public AnimatorTest {
+protected:
+PosedArm MakePosedArm(float blendIn, const std::string& path) {
+    auto* c = AnimatorController::Create(path);
+    c->AddParameter("attack", AnimatorParameterType::Trigger);
+    c->AddState("idle", 1.0f, true);
+    c->AddState("attack", 0.8f)
+        .AddTrack("Chest/Arm")
+        .Key(0.0f, {0.3f, 0.2f, 0.0f}, {0, 0, 0})
+        .Key(0.4f, {0.3f, 0.2f, 0.2f}, {-90, 0, 0});
+    c->AddTransition("Any", "attack").When("attack").BlendOver(blendIn);
+    c->AddTransition("attack", "idle").AfterExitTime().BlendOver(0.2f);
+    c->Build();
+    auto* go = Make("Posed");
+    auto* chest = Make("Chest", go->transform());
+    auto* arm = Make("Arm", chest->transform());
+    arm->transform()->SetLocalPosition({0.3f, 0.2f, 0.0f});
+    auto* animator = go->AddComponent<Animator>();
+    animator->SetController(c);
+    return {animator, arm->transform()};
+}
+};
+
+float PitchOf(Transform* t) {
+    float x = t->localEulerAngles().x;
+    return x > 180.0f ? x - 360.0f : x;
+}
+
+TEST_F(AnimatorPoseTest, StateTracksPoseBonesAndTransitionsBlendThem) {
+    PosedArm p = MakePosedArm(0.0f, "Test/PosedArmAtOnce");
+    Frame(kDt);
+    EXPECT_NEAR(PitchOf(p.arm), 0.0f, 1e-3f) << "idle tracks nothing: the rest pose";
+    p.animator->SetTrigger("attack");
+    Frame(kDt); // enters attack at once, no clip time yet
+    Frame(kDt); // 0.1 s in: a quarter of the swing
+    EXPECT_NEAR(PitchOf(p.arm), -22.5f, 0.5f);
+    EXPECT_NEAR(p.arm->localPosition().z, 0.05f, 1e-3f);
+    Frames(4, kDt); // past the last key: held
+    EXPECT_NEAR(PitchOf(p.arm), -90.0f, 0.5f);
+    Frames(3, kDt); // back to idle, blending out over 0.2 s
+    Frame(kDt);
+    const float halfway = PitchOf(p.arm);
+    EXPECT_GT(halfway, -90.0f);
+    EXPECT_LT(halfway, 0.0f);
+    Frames(3, kDt);
+    EXPECT_NEAR(PitchOf(p.arm), 0.0f, 0.5f) << "at rest again";
+    EXPECT_NEAR(p.arm->localPosition().z, 0.0f, 1e-3f);
+}
+
+TEST_F(AnimatorPoseTest, ABlendTakenMidBlendStartsFromThePartlyBlendedPose) {
+    PosedArm p = MakePosedArm(0.2f, "Test/PosedArmBlended");
+    p.arm->SetLocalEulerAngles({40, 0, 0}); // a pose the rest pose is taken from
+    Frame(kDt);
+    p.animator->SetTrigger("attack");
+    Frame(kDt); // attack taken: blending from 40 degrees towards the swing's start at 0
+    Frame(kDt);
+    const float partly = PitchOf(p.arm);
+    EXPECT_GT(partly, 1.0f);
+    EXPECT_LT(partly, 39.0f);
+    p.animator->Play("idle"); // at once: the rest pose
+    Frame(kDt);
+    EXPECT_NEAR(PitchOf(p.arm), 40.0f, 0.5f);
+}
+
 } // namespace

@@ -13,8 +13,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerArmorInventory.h"
 #include "game/player/PlayerHealth.h"
-#include "engine/services/AnalyticsSdk.h"
-#include "tests/game/combat/CombatFixture.h"
+#include "tests/game/combat/GameSceneFixture.h"
 #include "content/Content.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
@@ -25,22 +24,12 @@
 namespace combat_tests {
 namespace {
 
-class CombatScenario : public CombatFixture {
+class CombatScenario : public GameSceneFixture {
 protected:
     void SetUp() override {
-        CombatFixture::SetUp();
-        engine::AnalyticsSdk::ResetForTests();
-        game::PlayerArmorInventory::ResetRunState();
-        game::PlayerHealth::ResetRunState();
-        content::RegisterAll();
-        ASSERT_TRUE(engine::SceneManager::LoadSceneImmediate("Game"));
+        GameSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         Step(0.5f, 0.02f); // settle
-    }
-    void TearDown() override {
-        CombatFixture::TearDown();
-        engine::AnalyticsSdk::ResetForTests();
-        game::PlayerArmorInventory::ResetRunState();
-        game::PlayerHealth::ResetRunState();
     }
 
     static float Distance(engine::Component* a, engine::Component* b) {

@@ -1,5 +1,6 @@
 // The level generator: sections laid socket to socket along +Z, the town / village / houses
 // choice, the five-section window, section triggers and the milestone display.
+#include "game/combat/ZombieAI.h"
 #include "game/items/WorldItemObject.h"
 #include "game/world/GlobalDecorationsSpawnAvoidAreasRegistry.h"
 #include "game/world/LevelGenerator.h"
@@ -210,13 +211,17 @@ TEST_F(LevelGeneration, OnlyTheFiveNewestSectionsLiveAndTheFirstSectionStays) {
     EXPECT_EQ(liveAreas, 5u);
 }
 
-// A section with loot (a body), a lying world item, a global avoid area, and a great deal of
+// A section with loot (a body), a lying world item, a zombie placed by its spawner (a mind on a
+// root without a body, bones with bodies under it), a global avoid area, and a great deal of
 // plain scenery.
 void BuildHeavySection(GameObject& root) {
     BuildTestSection(root);
     auto* loot = GameObject::Create("Loot", root.transform());
     loot->AddComponent<engine::Rigidbody>();
     loot->AddComponent<engine::BoxCollider>();
+    auto* zombie = GameObject::Create("Zombie", GameObject::Create("Zombie Spawner", root.transform())->transform());
+    zombie->AddComponent<game::ZombieAI>();
+    GameObject::Create("Bone", zombie->transform())->AddComponent<engine::Rigidbody>();
     GameObject::Create("Item", root.transform())->AddComponent<game::WorldItemObject>();
     for (int i = 0; i < 40; ++i) {
         auto* row = GameObject::Create("Scenery Row", root.transform());
@@ -236,6 +241,7 @@ TEST_F(LevelGeneration, ARemovedSectionTakesItsLootItemsAndAvoidAreasAtOnceAndIt
     engine::Ref<GameObject> loot(oldest->transform()->Find("Loot")->gameObject());
     engine::Ref<GameObject> item(oldest->transform()->Find("Item")->gameObject());
     engine::Ref<GameObject> scenery(oldest->transform()->Find("Scenery Row")->gameObject());
+    engine::Ref<GameObject> zombie(oldest->transform()->Find("Zombie Spawner/Zombie")->gameObject());
     std::vector<engine::Ref<GameObject>> rows;
     for (auto* child : oldest->transform()->children())
         if (child->gameObject()->name == "Scenery Row") rows.emplace_back(child->gameObject());
@@ -254,6 +260,7 @@ TEST_F(LevelGeneration, ARemovedSectionTakesItsLootItemsAndAvoidAreasAtOnceAndIt
     EXPECT_EQ(Sections().size(), 6u);
     EXPECT_FALSE(loot) << "bodies go at the end of the request frame";
     EXPECT_FALSE(item) << "so do lying world items";
+    EXPECT_FALSE(zombie) << "and zombies, whole";
     EXPECT_TRUE(scenery) << "plain scenery is freed over later frames";
     auto left = [&] {
         return std::count_if(rows.begin(), rows.end(), [](auto& r) { return static_cast<bool>(r); });

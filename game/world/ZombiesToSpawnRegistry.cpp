@@ -1,0 +1,10 @@
+#include "game/world/ZombiesToSpawnRegistry.h"
+
+namespace game {
+
+bool ZombiesToSpawnRegistry::TryGetRandomZombiePrefab(engine::TemplateRef& zombie) const {
+    zombie = {};
+    return defaultConfig && defaultConfig->TryGetRandomZombiePrefab(zombie);
+}
+
+} // namespace game
