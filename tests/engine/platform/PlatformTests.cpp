@@ -13,6 +13,7 @@ class OverlayFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr; // as the window does: no imgui.ini
         Log::SetEcho(false);
         Log::Clear();
     }

@@ -26,6 +26,9 @@ protected:
         UiFixture::SetUp();
         context = ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
+        // As the window does: no imgui.ini. Tests run in parallel in one folder, and one reading
+        // the file while another writes it would read a torn file.
+        io.IniFilename = nullptr;
         io.DisplaySize = ImVec2(1920, 1080);
         io.DeltaTime = 1.0f / 60.0f;
         io.Fonts->AddFontDefault();
