@@ -20,6 +20,8 @@
 #include "game/world/ItemsProbabilities.h"
 #include "game/world/LotLayout.h"
 #include "game/journey/NightTypesProbabilities.h"
+// Day and night clock
+#include "game/journey/DayTimeEnvironmentConfig.h"
 // Hand tools
 #include "game/combat/ToolData.h"
 #include "game/world/NumberProbabilities.h"
@@ -54,6 +56,8 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<GameObjectsProbabilities>("GameObjectsProbabilities");
     AssetDatabase::RegisterType<DecorationPropsProbabilities>("DecorationPropsProbabilities");
     AssetDatabase::RegisterType<NightTypesProbabilities>("NightTypesProbabilities");
+    // Day and night clock
+    AssetDatabase::RegisterType<DayTimeEnvironmentConfig>("DayTimeEnvironmentConfig");
     AssetDatabase::RegisterType<BuildingStyle>("BuildingStyle");
     AssetDatabase::RegisterType<LotLayout>("LotLayout");
     // Sounds
