@@ -48,6 +48,7 @@ RunSummary RunWindowed(const Options& options, bool& screenshotOk) {
         auto frameStart = Clock::now();
         engine::Window::PumpEvents();
         HoldFixedView(options);
+        HoldClockStart(options);
         engine::FrameLoop::Step(delta);
 
         auto* scene = engine::SceneManager::GetActiveScene();
