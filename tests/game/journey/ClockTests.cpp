@@ -312,6 +312,18 @@ TEST_F(ClockTest, DeveloperKeysSwitchTheTimeOfDayOnlyWithTheDeveloperFlag) {
     EXPECT_TRUE(engine::Log::Contains("Start Day"));
     EXPECT_TRUE(clock->IsNight());
     EXPECT_EQ(clock->NightType(), NightType::BloodMoon);
+
+    // One forced from outside the frame (a developer action) lasts until the next frame.
+    clock->StartDay();
+    EXPECT_FALSE(clock->IsNight());
+    engine::Random::QueueValues({0.6f});
+    Frame(kDt);
+    EXPECT_TRUE(clock->IsNight());
+    EXPECT_EQ(clock->NightType(), NightType::FullMoon);
+
+    // A night of a type outside the three looks like an ordinary one.
+    clock->StartNight(static_cast<NightType>(7));
+    EXPECT_EQ(clock->CurrentDayTimeConfig(), &clock->nightConfig);
 }
 
 // ---- Blending the look ----
