@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/ScriptCommands.h"
+#include "game/journey/TimeManager.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
@@ -70,6 +71,14 @@ bool ParseView(const std::string& text, std::array<float, 6>& out) {
     return n == out.size();
 }
 
+// "HH:MM", hours 0 to 23 and minutes 0 to 59.
+bool ParseClock(const std::string& text, std::array<int, 2>& out) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    return ParseNumber(text.substr(0, colon), out[0]) && ParseNumber(text.substr(colon + 1), out[1]) &&
+           out[0] <= 23 && out[1] <= 59;
+}
+
 } // namespace
 
 std::string UsageText() {
@@ -83,6 +92,7 @@ std::string UsageText() {
            "  --start-game      press the menu's start button at once (windowed; headless always does)\n"
            "  --screenshot F    write the last frame as a PNG file F (needs a window)\n"
            "  --view X,Y,Z,TX,TY,TZ  watch the game from a fixed eye looking at a target (metres)\n"
+           "  --clock HH:MM     start the game's clock at HH:MM (20:55: night falls five seconds in)\n"
            "  --script F        run the commands in F between frames (headless; for tests)\n"
            "  --help            show this text\n";
 }
@@ -142,6 +152,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.view = pose;
+        } else if (a == "--clock") {
+            std::array<int, 2> time{};
+            if (!value(v)) return std::nullopt;
+            if (!ParseClock(v, time)) {
+                error = "--clock needs a time of day HH:MM such as 20:55, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.clock = time;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -163,6 +181,16 @@ void HoldFixedView(const Options& options) {
     placed = go;
 }
 
+void HoldClockStart(const Options& options) {
+    static engine::Ref<game::TimeManager> started;
+    game::TimeManager* clock = game::TimeManager::Instance();
+    if (!options.clock || !clock || started.Get() == clock) return;
+    // Before the clock's first frame, which reads the start time.
+    clock->startHour = (*options.clock)[0];
+    clock->startMinute = (*options.clock)[1];
+    started = clock;
+}
+
 RunSummary RunHeadless(const Options& options, content::ScriptRunner* script) {
     constexpr float kFrame = 1.0f / 60.0f;
     constexpr int kMenuFrames = 30; // the run "presses" start after half a second on the menu
@@ -176,6 +204,7 @@ RunSummary RunHeadless(const Options& options, content::ScriptRunner* script) {
         if (script) script->BeforeFrame();
         if (engine::Application::isQuitRequested()) break;
         HoldFixedView(options);
+        HoldClockStart(options);
         engine::FrameLoop::Step(kFrame);
         auto* scene = engine::SceneManager::GetActiveScene();
         if (!startPressed && scene->name() == "Menu" && ++menuFrames >= kMenuFrames)

@@ -27,6 +27,8 @@ struct Options {
     std::string script;     // commands run between frames (headless runs only; see content/ScriptCommands.h)
     // A fixed camera for screenshots: eye x, y, z then the point looked at, in world metres.
     std::optional<std::array<float, 6>> view;
+    // The time of day the game's clock starts at (hour, minute), in place of the scene's.
+    std::optional<std::array<int, 2>> clock;
 };
 
 // Parses the command line; on a bad argument returns none and fills `error`. Numbers are plain
@@ -52,5 +54,8 @@ std::string FormatSummary(const RunSummary& summary);
 // With --view, once per frame: while the "Game" scene is active, a virtual camera above every
 // other holds the main camera at the eye, looking at the target (placed again after a reload).
 void HoldFixedView(const Options& options);
+
+// With --clock, once per frame: a clock that has just appeared starts at the time given.
+void HoldClockStart(const Options& options);
 
 } // namespace app

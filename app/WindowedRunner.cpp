@@ -45,6 +45,7 @@ RunSummary RunWindowed(const Options& options, bool& screenshotOk) {
         auto frameStart = Clock::now();
         engine::Window::PumpEvents();
         HoldFixedView(options);
+        HoldClockStart(options);
         engine::FrameLoop::Step(delta);
         // The menu waits for the player to press its start button, unless asked to press it.
         if (options.startGame && !startPressed) {

@@ -7,6 +7,8 @@
 #include "content/PlayerTemplate.h"
 // Train
 #include "content/TrainContent.h"
+// Day and night
+#include "content/ClockContent.h"
 // Combat
 #include "content/CombatContent.h"
 // Economy
@@ -38,6 +40,8 @@ void RegisterAll() {
     // Train
     RegisterTrainTemplates();
     RegisterTrainScriptCommands();
+    // Day and night
+    RegisterClockScriptCommands();
     // Combat
     RegisterCombatTemplates();
     // Economy

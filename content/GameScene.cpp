@@ -6,6 +6,8 @@
 #include "content/InventoryContent.h"
 // Train
 #include "content/TrainContent.h"
+// Day and night
+#include "content/ClockContent.h"
 // Combat
 #include "content/CombatContent.h"
 // Economy
@@ -35,12 +37,10 @@ void BuildGameScene() {
     auto* groundRenderer = ground->AddComponent<engine::MeshRenderer>();
     groundRenderer->mesh = engine::PrimitiveType::Cube;
     groundRenderer->material()->color = {0.36f, 0.52f, 0.24f, 1.0f};
-    auto* sun = engine::GameObject::Create("Sun");
-    sun->transform()->SetRotation(engine::Quat::Euler(50.0f, -30.0f, 0.0f));
-    sun->AddComponent<engine::Light>()->intensity = 1.1f;
-    engine::RenderSettings::SetAmbientLight({0.42f, 0.45f, 0.5f, 1.0f});
+    // The look is the day's, which the clock blends from at nightfall.
+    auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
+    ApplyDayLook(sun);
     engine::RenderSettings::SetFog(true);
-    engine::RenderSettings::SetFogColor({0.72f, 0.8f, 0.88f, 1.0f});
     engine::RenderSettings::SetFogDensity(0.004f);
 
     auto* camera = engine::GameObject::Create("Main Camera");
@@ -66,6 +66,8 @@ void BuildGameScene() {
 
     // Train: the track, the locomotive and loot by the track.
     game::Locomotive* locomotive = BuildJourney();
+    // Day and night: the clock, its four looks and skies, the moons and the train's lit lamps.
+    BuildClock(sun, locomotive);
     // Level generator: the town milestones, read from the locomotive.
     BuildTownDistanceDisplay(level);
 

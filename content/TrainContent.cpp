@@ -8,7 +8,6 @@
 #include "game/world/GoldBar.h"
 #include "game/world/Wheel.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/journey/TimeManager.h"
 #include "game/journey/CabinControlPanel.h"
 #include "game/journey/FireboxTrigger.h"
 #include "game/journey/FuelTank.h"
@@ -64,6 +63,9 @@ const Color kDial{0.92f, 0.9f, 0.82f};
 const Color kSteel{0.45f, 0.46f, 0.48f};
 const Color kSleeperBrown{0.3f, 0.22f, 0.15f};
 const Color kBallast{0.42f, 0.4f, 0.37f};
+// Far above 1: the renderer has no glowing surfaces, so a lamp bright enough that the night's
+// dim ambient light alone shows it burning.
+const Color kLampGlow{8.0f, 5.2f, 1.8f};
 
 // ---- Locomotive ----
 
@@ -176,6 +178,9 @@ void BuildLocomotive(GameObject& root) {
          true);
     Part(root, "Dome", PrimitiveType::Sphere, {0.0f, 2.55f, 2.4f}, {0.7f, 0.7f, 0.7f}, kBrass, true);
     Part(root, "Headlamp", PrimitiveType::Cube, {0.0f, 2.75f, 5.2f}, {0.3f, 0.3f, 0.2f}, kBrass, true);
+    // The lamps lit at night: the clock shows them while it is dark (content/ClockContent.cpp).
+    Part(root, kHeadlampLit, PrimitiveType::Sphere, {0.0f, 2.75f, 5.31f}, {0.28f, 0.28f, 0.06f}, kLampGlow, false)
+        ->SetActive(false);
 
     // Steam from the chimney, rising (the emitter's forward points up), thicker with speed.
     GameObject* steamObject = Empty(root, "Chimney Steam", {0.0f, 3.55f, 4.5f}, {-90.0f, 0.0f, 0.0f});
@@ -219,6 +224,9 @@ void BuildLocomotive(GameObject& root) {
                  1.5f - kWindowOuter, kWindowHeight);
     Part(*cab, "Roof", PrimitiveType::Cube, {0.0f, kDeckTop + 2.46f, -1.6f}, {3.3f, 0.12f, 3.6f}, kCabRed,
          true);
+    Part(*cab, kCabLampLit, PrimitiveType::Sphere, {0.0f, kDeckTop + 2.3f, -1.2f}, {0.18f, 0.18f, 0.18f},
+         kLampGlow, false)
+        ->SetActive(false);
     for (float x : {-1.45f, 1.45f})
         for (float z : {-3.15f, 0.0f})
             Part(*cab, "Post", PrimitiveType::Cube, {x, kDeckTop + 1.2f, z}, {0.12f, 2.4f, 0.12f}, kCabRed,
@@ -496,7 +504,6 @@ void RegisterTrainScriptCommands() {
 
 game::Locomotive* BuildJourney() {
     engine::BuildScope scope;
-    if (!game::TimeManager::Instance()) GameObject::Create("Clock")->AddComponent<game::TimeManager>();
     if (!game::AnalyticsManager::Instance())
         GameObject::Create("Analytics")->AddComponent<game::AnalyticsManager>();
 

@@ -27,6 +27,8 @@
 #include "game/world/NightZombieSpawnerConfig.h"
 #include "game/world/ZombiesToSpawnConfig.h"
 #include "game/journey/NightTypesProbabilities.h"
+// Day and night clock
+#include "game/journey/DayTimeEnvironmentConfig.h"
 // Hand tools
 #include "game/combat/ToolData.h"
 #include "game/world/NumberProbabilities.h"
@@ -66,6 +68,8 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<GameObjectsProbabilities>("GameObjectsProbabilities");
     AssetDatabase::RegisterType<DecorationPropsProbabilities>("DecorationPropsProbabilities");
     AssetDatabase::RegisterType<NightTypesProbabilities>("NightTypesProbabilities");
+    // Day and night clock
+    AssetDatabase::RegisterType<DayTimeEnvironmentConfig>("DayTimeEnvironmentConfig");
     AssetDatabase::RegisterType<BuildingStyle>("BuildingStyle");
     AssetDatabase::RegisterType<LotLayout>("LotLayout");
     AssetDatabase::RegisterType<ZombiesToSpawnConfig>("ZombiesToSpawnConfig");

@@ -46,6 +46,13 @@ TEST(Options, NumbersArePlainDecimalsOrRefused) {
         {"--seed", "4294967296", false},
         {"--seed", "-1", false},
         {"--seed", "0x1", false},
+        {"--clock", "20:55", true},
+        {"--clock", "0:0", true},
+        {"--clock", "24:00", false},
+        {"--clock", "07:60", false},
+        {"--clock", "-1:00", false},
+        {"--clock", "2055", false},
+        {"--clock", "20:", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " '" + c.value + "'");
@@ -62,6 +69,10 @@ TEST(Options, NumbersArePlainDecimalsOrRefused) {
     ASSERT_TRUE(sixteen);
     EXPECT_DOUBLE_EQ(*sixteen->seconds, 16.0);
     EXPECT_EQ(*sixteen->frames, 0u);
+    auto dusk = app::ParseOptions({"--clock", "20:55"}, error);
+    ASSERT_TRUE(dusk && dusk->clock);
+    EXPECT_EQ((*dusk->clock)[0], 20);
+    EXPECT_EQ((*dusk->clock)[1], 55);
     EXPECT_FALSE(app::ParseOptions({"--script", ""}, error));
     EXPECT_NE(error.find("--script needs a file name"), std::string::npos) << error;
 }

@@ -77,4 +77,18 @@ TEST_F(ScriptedGame, FailuresSayWhatTheyFoundAndTheRunGoesOn) {
     EXPECT_TRUE(run.Printed("script: done")) << run.Text();
 }
 
+// The clock set just before nightfall: one five-second step later night has fallen; a time off
+// the five-minute marks is refused.
+TEST_F(ScriptedGame, TheClockSetBefore2100FallsIntoNightAtTheNextStep) {
+    auto run = Play({"wait-scene Game", "wait 2", "report clock", "clock 20:55", "report night", "wait-until night 400",
+                     "report clock", "clock 20:57", "quit"});
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_EQ(run.LastReport("night").value_or(""), "false") << run.Text();
+    EXPECT_TRUE(run.Printed("script: report clock 07:00 day")) << run.Text();
+    EXPECT_TRUE(std::regex_match(run.LastReport("clock").value_or(""),
+                                 std::regex("21:00 night (Default|FullMoon|BloodMoon)")))
+        << run.Text();
+    EXPECT_TRUE(run.Printed("script: error: clock: needs a time of day HH:MM on a five-minute mark, such as 20:55")) << run.Text();
+}
+
 } // namespace
