@@ -57,7 +57,7 @@ engine::TextMeshPro* WorldText(GameObject& parent, const char* name, glm::vec3 p
     return label;
 }
 
-GameObject* UiChild(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+GameObject* UiChild(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                     glm::vec2 size) {
     GameObject* go = GameObject::Create(name, parent.transform());
     auto* rect = engine::RectTransform::Of(go);

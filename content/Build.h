@@ -42,7 +42,7 @@ engine::TextMeshPro* WorldText(engine::GameObject& parent, const char* name, glm
 
 // A screen element anchored (and pivoted) at one point of its parent: {0, 0} the lower left,
 // {1, 1} the upper right; `position` is its offset from there, `size` its width and height.
-engine::GameObject* UiChild(engine::GameObject& parent, const char* name, glm::vec2 anchor,
+engine::GameObject* UiChild(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
                             glm::vec2 position, glm::vec2 size);
 
 // A short synthesised sound: `wave` from `frequency` to `endFrequency` over `length` seconds.

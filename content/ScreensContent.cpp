@@ -1,5 +1,7 @@
 #include "content/ScreensContent.h"
 
+#include "content/Build.h"
+
 #include "game/combat/ToolData.h"
 #include "game/economy/BondsWalletUI.h"
 #include "game/economy/MoneyWalletUI.h"
@@ -74,19 +76,6 @@ constexpr const char* kRoundSprite = "Screens.Round";
 constexpr const char* kTileSprite = "Screens.Tile";
 
 // ---- Building blocks ----
-
-// A child rectangle pinned at `anchor` of its parent (the pivot on the same point), `position`
-// from it.
-GameObject* UiChild(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                    glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    auto* rect = engine::RectTransform::Of(go);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
 
 // A child covering its parent, `inset` in from every edge.
 GameObject* Fill(GameObject& parent, const std::string& name, float inset = 0.0f) {
