@@ -47,6 +47,9 @@ bool TakeShot(const std::string& name, const std::string& args, Shot& shot, std:
     fs::remove_all(data);
     std::string cmd = std::string(STOKER_BINARY) + " --seconds 4 --seed 3 --start-game --data-dir " + data.string() +
                       " --screenshot " + png.string() + " " + args + " 2>&1";
+#ifdef STOKER_PRELOAD
+    cmd = "LD_PRELOAD=" STOKER_PRELOAD " " + cmd; // the sanitizer build (tests/CMakeLists.txt)
+#endif
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 512> buf{};
     while (p && fgets(buf.data(), buf.size(), p))
