@@ -392,19 +392,16 @@ void BuildExplosionFx(GameObject& root) {
     Part(root, "Core", PrimitiveType::Sphere, {0, 0.4f, 0}, glm::vec3(1.2f), kSpark, false);
     Part(root, "Smoke", PrimitiveType::Sphere, {0, 1.3f, 0}, glm::vec3(1.6f), {0.3f, 0.3f, 0.3f}, false);
     // A deep rumble of noise that dies away.
-    static engine::AudioClip* boom = [] {
-        engine::SynthSettings s;
-        s.Wave = "noise";
-        s.Frequency = 90.0f;
-        s.Length = 1.4f;
-        s.Volume = 0.9f;
-        s.Attack = 0.002f;
-        s.Release = 1.1f;
-        s.Seed = 7;
-        return engine::AudioClip::Synthesize("explosion", s);
-    }();
+    engine::SynthSettings boom;
+    boom.Wave = "noise";
+    boom.Frequency = 90.0f;
+    boom.Length = 1.4f;
+    boom.Volume = 0.9f;
+    boom.Attack = 0.002f;
+    boom.Release = 1.1f;
+    boom.Seed = 7;
     auto* source = root.AddComponent<engine::AudioSource>();
-    source->clip = boom;
+    source->clip = engine::AudioClip::Synthesize("explosion", boom); // made once, then shared
     source->spatialBlend = 1.0f;
     source->playOnAwake = true;
     engine::Object::Destroy(&root, 1.5f);

@@ -50,7 +50,7 @@ void ForgetWallets() {
 
 void ForgetPlayerBonuses() {
     PlayerController::ResetMoveSpeedMultiplierConfig();
-    PlayerHealth::AutoReviveConfig = {};
+    PlayerHealth::ResetRunState();
 }
 
 constexpr RunStatic Reset(std::string_view file, std::string_view name, void (*reset)()) {
@@ -150,7 +150,6 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/services/AdsManager.h", "instance_", kWeakHandle),
     Kept("game/services/AdsController.h", "instance_", kWeakHandle),
     // Content
-    Kept("content/CombatContent.cpp", "boom", "a synthesised clip, made once and the same every run"),
     Kept("content/CombatContent.cpp", "controller",
          "the zombies' animator states and poses, built once and the same every run"),
     Kept("content/ScriptCommands.cpp", "entries",
