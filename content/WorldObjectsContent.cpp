@@ -155,7 +155,7 @@ void BuildLogPile(GameObject& root) {
 // A wooden chest with iron bands: used, it asks for a rewarded advertisement, and once that has
 // been watched to the end the lid swings open and two or three things pop out in front of it.
 void BuildChest(GameObject& root) {
-    root.name = "Chest";
+    root.name = "LootChest";
     root.SetLayer(Layer("Interactable"));
     // Heavy enough to stay put when bumped; it settles on whatever floor it is placed over.
     auto* body = root.AddComponent<engine::Rigidbody>();
@@ -264,7 +264,7 @@ void AddPlayerHealing(GameObject& root, game::HealthContainer* container, game::
 }
 
 void RegisterWorldObjectTemplates() {
-    engine::Templates::Register("Chest", BuildChest);
+    engine::Templates::Register("LootChest", BuildChest);
     engine::Templates::Register("RevolverAmmoBox", BuildRevolverAmmoBox);
     engine::Templates::Register("RevolverPickup", BuildRevolverPickup);
     engine::Templates::Register("BandagePickup", BuildBandagePickup);
@@ -274,10 +274,10 @@ void RegisterWorldObjectTemplates() {
 void BuildWorldObjectsByTheStart() {
     engine::BuildScope scope;
     // Right of the start, past the bonds, where the player sees it on turning round.
-    Place("Chest", {4.2f, kGround, 1.4f}, -110.0f);
-    // On the grass in front of the shelf, the revolver nearest.
-    Place("RevolverPickup", {2.8f, kGround + 0.05f, -2.0f}, 30.0f);
-    Place("BandagePickup", {2.8f, kGround + 0.08f, -3.1f}, 0.0f);
+    Place("LootChest", {4.2f, kGround, 1.4f}, -110.0f);
+    // On the grass either side of the shelves, out of the way of what they throw.
+    Place("RevolverPickup", {3.2f, kGround + 0.05f, -0.9f}, 30.0f);
+    Place("BandagePickup", {3.3f, kGround + 0.08f, -5.4f}, 0.0f);
     // Firewood by the rear platform, beside the coal.
     Place("LogPile", {-2.6f, kGround + 0.2f, -7.0f}, 80.0f);
 }
@@ -297,10 +297,10 @@ void RegisterWorldObjectScriptCommands() {
         return stock->GetAmmo(game::AmmoType::Revolver);
     });
     RegisterScriptState("opened", [](const std::string& name, std::string& why) -> std::optional<bool> {
-        GameObject* go = FindScriptObject(name.empty() ? "Chest" : name);
+        GameObject* go = FindScriptObject(name.empty() ? "LootChest" : name);
         game::ChestObject* chest = go ? go->GetComponent<game::ChestObject>() : nullptr;
         if (!chest) {
-            why = "there is no chest named '" + (name.empty() ? std::string("Chest") : name) + "'";
+            why = "there is no chest named '" + (name.empty() ? std::string("LootChest") : name) + "'";
             return std::nullopt;
         }
         return chest->WasOpened();

@@ -40,7 +40,7 @@ void AddPlayerPointing(engine::GameObject& interaction, game::PlayerCrosshair* c
 void AddPlayerHealing(engine::GameObject& root, game::HealthContainer* container, game::PlayerHealth* health,
                       game::SelectedVolumeController* hand);
 
-// Registers "Chest", "RevolverAmmoBox", "RevolverPickup", "BandagePickup" and "LogPile".
+// Registers "LootChest", "RevolverAmmoBox", "RevolverPickup", "BandagePickup" and "LogPile".
 void RegisterWorldObjectTemplates();
 
 // By the start: a chest, the revolver and a bandage on the grass beside the shelf, and a pile
