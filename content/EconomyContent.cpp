@@ -1,4 +1,5 @@
 #include "content/EconomyContent.h"
+#include "content/WorldObjectsContent.h"
 #include "content/SoundContent.h"
 
 #include "content/ScriptCommands.h"
@@ -11,6 +12,7 @@
 
 #include "game/economy/BondObject.h"
 #include "game/interaction/Interactive.h"
+#include "game/interaction/InteractiveOutline.h"
 #include "game/economy/BondsWallet.h"
 #include "game/economy/MoneyWallet.h"
 #include "game/items/ItemConfig.h"
@@ -143,6 +145,8 @@ void BuildStoreShelf(GameObject& root, const char* kindPath, PrimitiveType sampl
 
     auto* interactive = root.AddComponent<game::Interactive>();
     interactive->interactionType = game::InteractionType::SingleClick;
+    AuthoredOutline(root);
+    root.AddComponent<game::InteractiveOutline>();
     auto* shelf = root.AddComponent<game::StoreItem>();
     shelf->interactive = interactive;
     shelf->itemConfig = engine::Resources::Load<game::ItemConfig>(kindPath);

@@ -4,6 +4,7 @@
 #include "game/interaction/InteractableObject.h"
 #include "game/interaction/InteractiveOutline.h"
 #include "game/interaction/OutlineObjectsHandler.h"
+#include "game/interaction/PossibilityProvider.h"
 #include "game/player/PlayerInteract.h"
 #include "game/presentation/IOutlineToggle.h"
 #include "game/presentation/OutlineToggle.h"
@@ -210,6 +211,36 @@ TEST_F(InteractableObjectTest, InteractDropsTheHighlightBeforeItsListenersRunAnd
     highlighter->Interact();
     EXPECT_EQ(heard, 2);
     EXPECT_FALSE(highlightedWhenHeard);
+}
+
+// Counts how often its answer is worked out.
+class CountingProvider : public game::PossibilityProvider {
+public:
+    int computations = 0;
+    bool answer = true;
+
+protected:
+    bool UpdateCanDoActionStatus() override {
+        ++computations;
+        return answer;
+    }
+};
+
+TEST_F(InteractionTest, APossibilityProviderWorksItsAnswerOutOnceAFrameAndSaysNoWhileOff) {
+    auto* provider = Make("Provider")->AddComponent<CountingProvider>();
+    Frame();
+    EXPECT_TRUE(provider->CanDoAction());
+    provider->answer = false;
+    EXPECT_TRUE(provider->CanDoAction()) << "this frame's answer is cached";
+    EXPECT_EQ(provider->computations, 1);
+    Frame();
+    EXPECT_FALSE(provider->CanDoAction());
+    EXPECT_EQ(provider->computations, 2);
+    provider->answer = true;
+    Frame();
+    provider->Disable(provider);
+    EXPECT_FALSE(provider->CanDoAction());
+    EXPECT_EQ(provider->computations, 2) << "nothing is worked out while off";
 }
 
 } // namespace
