@@ -5,8 +5,8 @@
 
 namespace game {
 
-// Plain fuel (no grabbing of its own), such as a log pile: burnt, it removes customDestroyTarget
-// when set, otherwise its own object.
+// Plain fuel (no grabbing of its own), such as a bundle of firewood: burnt, it removes
+// customDestroyTarget when set, otherwise its own object; a held one is let go first.
 class Fuel : public engine::Behaviour, public IFuel {
 public:
     Fuel() { SetFramePhases(0); }

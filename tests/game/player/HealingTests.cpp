@@ -239,15 +239,17 @@ TEST_F(HeldHealing, ANonHealingItemDoesNothingAndAtFullHealthAHealStillUsesTheUn
     Let();
 }
 
-TEST_F(HeldHealing, TheSoundPlaysWhileHealingAndWithoutASourceWritesItsNumbers) {
+TEST_F(HeldHealing, WithoutASourceTheHealingSoundWritesItsNumbersAndNothingElse) {
     GameObject* go = Make("Healing Sound");
     auto* sound = go->AddComponent<game::HealingSound>();
     Frame();
     engine::Log::Clear();
     sound->StartHealingSound();
     sound->StopHealingSound();
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "12"));
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "1"));
+    std::vector<std::string> messages;
+    for (const auto& e : engine::Log::Entries())
+        messages.push_back(e.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{"12", "1"}));
 }
 
 } // namespace

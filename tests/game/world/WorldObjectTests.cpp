@@ -53,6 +53,18 @@ TEST_F(WorldObjects, FuelBurnsItsCustomTargetOrItselfAndAReferenceForwardsToIt) 
     plain->Burn();
     EXPECT_TRUE(plain->gameObject()->IsDestroyRequested());
 
+    GameObject* bundle = Make("Bundle");
+    bundle->AddComponent<engine::Rigidbody>();
+    auto* carried = bundle->AddComponent<game::GrabbableObject>();
+    auto* firewood = bundle->AddComponent<game::Fuel>();
+    Frame();
+    carried->OnGrab();
+    int released = 0;
+    carried->OnReleased.AddListener([&] { ++released; });
+    firewood->Burn();
+    EXPECT_EQ(released, 1) << "held fuel is let go before it goes";
+    EXPECT_TRUE(bundle->IsDestroyRequested());
+
     auto* dangling = Make("Dangling")->AddComponent<game::FuelReference>();
     EXPECT_EQ(dangling->FuelValue(), 0.0f);
     dangling->Burn(); // nothing to burn
