@@ -19,6 +19,8 @@
 #include "content/SoundContent.h"
 // Screens
 #include "content/ScreensContent.h"
+// World objects
+#include "content/WorldObjectsContent.h"
 #include "engine/EngineAssets.h"
 #include "engine/core/SceneManager.h"
 
@@ -54,6 +56,9 @@ void RegisterAll() {
     // Screens
     RegisterScreensTemplates();
     RegisterScreensScriptCommands();
+    // World objects
+    RegisterWorldObjectTemplates();
+    RegisterWorldObjectScriptCommands();
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuild("Boot", [](engine::Scene&) { BuildBootScene(); });
     engine::SceneManager::AddToBuild("Menu", [](engine::Scene&) { BuildMenuScene(); });

@@ -716,9 +716,11 @@ void RegisterLevelTemplates() {
         const game::BuildingStyle* store = Style("Store");
         BuildBuilding(root, store);
         if (!store) return;
-        // Economy: two shelves against the left wall, selling across the shop floor.
-        for (float z : {-2.0f, 1.0f})
-            if (GameObject* shelf = engine::Templates::Instantiate(kAmmoBoxShelfTemplate, root.transform())) {
+        // Economy: shelves against the left wall, selling across the shop floor: healing,
+        // rounds for the revolver and boxes for the turrets.
+        for (auto [z, stock] : {std::pair{-3.0f, kBandageShelfTemplate}, std::pair{-1.0f, kCannedBeansShelfTemplate},
+                                std::pair{1.0f, kRevolverRoundsShelfTemplate}, std::pair{3.0f, kAmmoBoxShelfTemplate}})
+            if (GameObject* shelf = engine::Templates::Instantiate(stock, root.transform())) {
                 shelf->transform()->SetLocalPosition({-store->width * 0.5f + 0.5f, 0.04f, z});
                 shelf->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
             }

@@ -6,6 +6,7 @@
 #include "content/InventoryContent.h"
 // Combat
 #include "content/CombatContent.h"
+#include "content/WorldObjectsContent.h"
 #include "game/items/CurrentItem3DView.h"
 #include "game/items/inventory/ContainersManager.h"
 #include "game/items/inventory/InventoryPresenter.h"
@@ -28,6 +29,7 @@
 #include "game/player/PlayerCollider.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteract.h"
 #include "game/player/PlayerVisualsRotator.h"
 #include "game/player/HealthContainer.h"
 #include "game/player/PlayerHealth.h"
@@ -177,6 +179,7 @@ void BuildPlayer(GameObject& root) {
     auto* grabber = root.AddComponent<game::ObjectGrabber>();
     grabber->playerCrosshair = crosshair;
     grabber->grabToPoint = grabPoint->transform();
+    AddPlayerPointing(*interaction, crosshair, grabber);
 
     auto* controller = root.AddComponent<game::PlayerController>();
     controller->sensitivity = kLookSensitivity;
@@ -247,6 +250,7 @@ void BuildPlayer(GameObject& root) {
     heldInput->scrollInventories = {inventory};
     heldInput->throwKey = engine::KeyCode::T;
     heldInput->useKey = engine::KeyCode::V;
+    AddPlayerHealing(root, container, health, holder);
     auto* firstPersonHand = root.AddComponent<game::CurrentItem3DView>();
     firstPersonHand->selectedVolumeController = holder;
     firstPersonHand->currentItemModelParent = hand->transform();
@@ -471,6 +475,7 @@ game::Player* PlacePlayer(GameObject* mainCamera, const glm::vec3& position, flo
     player->CameraModeManager->cameraComponent = camera;
     player->CameraModeManager->playerCrosshair->rayCastSettings.originTransform = mainCamera->transform();
     if (auto* data = player->GetComponent<game::PlayerData>()) data->playerCamera = camera;
+    if (auto* pointer = player->GetComponentInChildren<game::PlayerInteract>()) pointer->cam = mainCamera->transform();
     return player;
 }
 

@@ -60,10 +60,11 @@ namespace content {
 // /proc/self/statm); distance, speed, fuel (train); money, bonds (economy); range NAME (player).
 // States: scene NAME, exists NAME, gone NAME; seated (train); grounded, holding [NAME],
 // pointing [NAME], welded NAME, ready-to-weld NAME (player); alive, ads-ready, ad-showing
-// (screens). Values also: ads-shown (screens).
+// (screens); opened NAME (world objects). Values also: ads-shown (screens); health,
+// revolver-ammo (world objects).
 // Reports beside those: scene; player, pointing, holding (player); train, aboard NAME (where
 // NAME is in the locomotive's frame) (train); inventory
-// (inventory). The areas in brackets register theirs in content/PlayerTemplate.cpp and
+// (inventory); tools (world objects). Commands of the world objects: damage N, hold KIND. The areas in brackets register theirs in content/PlayerTemplate.cpp and
 // content/*Content.cpp, where each is described.
 
 // `name` is the first word of the line; `args` are the other words. On false, `report` is the

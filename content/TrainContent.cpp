@@ -39,6 +39,7 @@
 
 #include "content/ScriptCommands.h"
 #include "content/SoundContent.h"
+#include "content/WorldObjectsContent.h"
 
 #include <glm/geometric.hpp>
 #include <optional>
@@ -371,6 +372,7 @@ template <class T> T* Loot(GameObject& root, const char* name, float mass) {
     auto* loot = root.AddComponent<T>();
     loot->mass = mass;
     loot->angularDrag = 2.0f;
+    HighlightedLoot(root, name);
     return loot;
 }
 
