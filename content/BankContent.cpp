@@ -163,6 +163,8 @@ void BuildBank(GameObject& root) {
     Part(*door->gameObject(), "Vault Wheel", PrimitiveType::Cylinder, {kVaultDoorWidth * 0.5f, 1.15f, 0.1f},
          {0.55f, 0.02f, 0.55f}, kBrass, false, {90.0f, 0.0f, 0.0f});
     root.AddComponent<VaultOpenings>()->door = door;
+    // The doorway's middle on the floor, for scripted runs that walk into the vault.
+    Empty(root, "Vault Doorway", {0.0f, 0.05f, kVaultWallZ});
 
     GameObject* lockObject = Empty(root, "Vault Lock", kDialAt);
     auto* lock = lockObject->AddComponent<game::KeywordLock>();
