@@ -86,7 +86,8 @@ public:
 game::SafeDoorKeywordTyper* BuildDial(GameObject& root, game::KeywordLock* lock) {
     GameObject* mount = Empty(root, "Safe Dial Mount", kDialAt);
     Part(*mount, "Dial Plate", PrimitiveType::Cube, glm::vec3(0.0f), {0.66f, 0.66f, 0.01f}, kDarkSteel, false);
-    GameObject* dial = Empty(*mount, "Safe Dial", {0.0f, 0.0f, 0.03f});
+    // At rest its notch points at the middle of the 0.
+    GameObject* dial = Empty(*mount, "Safe Dial", {0.0f, 0.0f, 0.03f}, {0.0f, 0.0f, 180.0f / kDialSectors});
     dial->AddComponent<engine::BoxCollider>()->SetSize({0.36f, 0.36f, 0.06f});
     auto* body = dial->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
