@@ -1,6 +1,7 @@
 // Doors, the lever and the train bag: a swinging door opens and closes through its Interactive,
 // away from the viewer, its swing always ends (once), double doors mirror each other one hop,
 // a locked swing ignores input, and the bag counts its expected bodies by weak handle.
+#include "game/interaction/AnimatedDoor.h"
 #include "game/interaction/DefaultDoor.h"
 #include "game/interaction/DefaultDoorSound.h"
 #include "game/interaction/ICollidersDisableEvent.h"
@@ -9,7 +10,14 @@
 #include "game/interaction/Lever.h"
 #include "game/interaction/TrainBag.h"
 #include "game/interaction/TrainBagCountEvent.h"
+#include "game/presentation/AudioSourcesQueuePool.h"
+#include "game/presentation/SoundPresetBase.h"
+#include "game/presentation/SoundsPlayer.h"
 #include "tests/support/SceneFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Templates.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -228,6 +236,86 @@ TEST_F(Doors, DesignerListsFollowTheState) {
     Use(door);
     Use(door);
     EXPECT_EQ(calls, (std::vector<std::string>{"opened", "closed"}));
+}
+
+// A preset that counts its plays (the sound player reads its clip once per play).
+class CountingPreset : public game::SoundPresetBase {
+public:
+    int plays = 0;
+    engine::AudioClip* GetClip() override {
+        ++plays;
+        return nullptr;
+    }
+};
+
+TEST_F(Doors, TheCreakPlaysAsEachSwingStartsAndTheKnockOnlyWhenItComesToRestShut) {
+    engine::Templates::Register("Test.Door Source", [](GameObject& root) {
+        root.AddComponent<engine::AudioSource>()->playOnAwake = false;
+    });
+    {
+        engine::BuildScope scope;
+        GameObject* go = Make("Sounds Player");
+        auto* pool = go->AddComponent<game::AudioSourcesQueuePool>();
+        pool->instancePrefab.name = "Test.Door Source";
+        pool->poolParent = go->transform();
+        pool->poolSize = 4;
+        go->AddComponent<game::SoundsPlayer>()->sourcesQueuePool = pool;
+    }
+    CountingPreset creak, knock;
+    game::DefaultDoor* door = MakeDoor("Door");
+    {
+        engine::BuildScope scope;
+        auto* sound = door->gameObject()->AddComponent<game::DefaultDoorSound>();
+        sound->door = door;
+        sound->openSoundEmitter = &creak;
+        sound->closeSoundEmitter = &knock;
+    }
+    Frame();
+    Use(door);
+    Step(1.0f);
+    EXPECT_EQ(creak.plays, 1);
+    EXPECT_EQ(knock.plays, 0) << "it came to rest open";
+    Use(door);
+    EXPECT_EQ(creak.plays, 2) << "the creak plays as it starts to close";
+    EXPECT_EQ(knock.plays, 0);
+    Step(1.0f);
+    EXPECT_EQ(knock.plays, 1);
+
+    // Turned back open mid-swing and shut again: one knock, at the end.
+    Use(door);
+    Step(0.1f);
+    Use(door);
+    Step(1.0f);
+    EXPECT_EQ(creak.plays, 4);
+    EXPECT_EQ(knock.plays, 2);
+}
+
+TEST_F(Doors, AnAnimatedDoorPlaysTheStateOfItsNewState) {
+    auto* controller = engine::AnimatorController::Create("Animators/Test Door");
+    controller->AddState("shut", 1.0f);
+    controller->AddState("swing open", 1.0f);
+    controller->AddState("swing shut", 1.0f);
+    controller->Build();
+    GameObject* go = Make("Barn Door");
+    game::AnimatedDoor* door = nullptr;
+    {
+        engine::BuildScope scope;
+        auto* animator = go->AddComponent<engine::Animator>();
+        animator->SetController(controller);
+        auto* use = go->AddComponent<game::Interactive>();
+        door = go->AddComponent<game::AnimatedDoor>();
+        door->interactive = use;
+        door->animator = animator;
+        door->openAnimationName = "swing open";
+        door->closeAnimationName = "swing shut";
+        door->animationSpeed = 0.5f;
+    }
+    Frame();
+    go->GetComponent<game::Interactive>()->TryToInteract({});
+    EXPECT_EQ(door->animator.Get()->GetCurrentStateName(), "swing open");
+    EXPECT_FLOAT_EQ(door->animator.Get()->speed, 0.5f);
+    go->GetComponent<game::Interactive>()->TryToInteract({});
+    EXPECT_EQ(door->animator.Get()->GetCurrentStateName(), "swing shut");
 }
 
 // ---- Lever ----
