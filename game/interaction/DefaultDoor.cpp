@@ -38,10 +38,17 @@ float DefaultDoor::GetYRotationTarget() const {
     engine::Transform* leaf = rotationTarget.Get();
     engine::Camera* viewer = engine::Camera::main();
     if (!ignorePlayerPosition && leaf && viewer &&
-        glm::dot(leaf->forward(), viewer->transform()->position() - leaf->position()) < 0.0f)
+        glm::dot(ClosedForward(), viewer->transform()->position() - leaf->position()) < 0.0f)
         r = -r;
     if (invertRotation) r = -r;
     return defaultYRotation + r;
+}
+
+glm::vec3 DefaultDoor::ClosedForward() const {
+    engine::Transform* leaf = rotationTarget.Get();
+    const glm::quat closed = engine::Quat::Euler(_defaultRotationXZ.x, defaultYRotation, _defaultRotationXZ.z);
+    const engine::Transform* frame = leaf ? leaf->parent() : nullptr;
+    return (frame ? frame->rotation() * closed : closed) * glm::vec3(0.0f, 0.0f, 1.0f);
 }
 
 engine::Routine DefaultDoor::RotateOverTime(float targetY) {

@@ -10,8 +10,10 @@
 namespace game {
 
 // A door whose leaf swings by code about its local vertical axis, at a fixed angular speed, to
-// a side chosen by where the viewer stands: away from a viewer in front of the leaf (its
-// forward side), toward the front for one behind it. Each opening draws a new angle.
+// a side chosen by where the viewer stands: away from a viewer in front of the leaf, toward the
+// front for one behind it. The front is the closed leaf's forward side, not the moving leaf's:
+// a door opened again mid-swing (or whose mirror starts while it turns) still picks its side
+// by the doorway, not by where the leaf happens to point. Each opening draws a new angle.
 class DefaultDoor : public InteractiveDoor {
 public:
     // The leaf came to rest at its target; once per finished swing.
@@ -48,6 +50,8 @@ protected:
 private:
     // The local y angle for the current state; an opening draws its angle anew.
     float GetYRotationTarget() const;
+    // World forward of the leaf when shut.
+    glm::vec3 ClosedForward() const;
     engine::Routine RotateOverTime(float targetY);
 
     engine::RoutineHandle _rotationCoroutine;

@@ -144,6 +144,49 @@ TEST_F(Doors, TheLeafSwingsAwayFromTheViewersSide) {
     }
 }
 
+TEST_F(Doors, ALeftHandAndARightHandLeafBothSwingToTheFarSideFromTheViewer) {
+    // The free edge of each leaf: a left-hand leaf reaches along +X from its hinge, a right-hand
+    // one (inverted) along -X. Whichever side the viewer stands, both edges end up beyond the
+    // hinge line on the other side.
+    for (float viewerZ : {3.0f, -3.0f}) {
+        StandAt({1.0f, 1.6f, viewerZ});
+        game::DefaultDoor* left = MakeDoor("Left", {0.0f, 0.0f, 0.0f});
+        game::DefaultDoor* right = MakeDoor("Right", {2.0f, 0.0f, 0.0f});
+        right->invertRotation = true;
+        GameObject* leftEdge = Make("Left Edge", left->transform());
+        leftEdge->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+        GameObject* rightEdge = Make("Right Edge", right->transform());
+        rightEdge->transform()->SetLocalPosition({-1.0f, 0.0f, 0.0f});
+        Frame();
+        Use(left);
+        Use(right);
+        Step(1.0f);
+        for (GameObject* edge : {leftEdge, rightEdge})
+            EXPECT_NEAR(edge->transform()->position().z, viewerZ > 0.0f ? -1.0f : 1.0f, 0.05f)
+                << edge->name << " with the viewer at z " << viewerZ;
+        engine::Object::Destroy(left->gameObject());
+        engine::Object::Destroy(right->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(Doors, OpenedAgainMidSwingItKeepsToTheSideAwayFromTheViewer) {
+    // Off to the side in front: once the leaf has turned past 70 degrees it points away from
+    // this viewer, who still stands in front of the doorway.
+    StandAt({-3.0f, 1.6f, 1.0f});
+    game::DefaultDoor* door = MakeDoor("Door");
+    Frame();
+    Use(door);
+    Step(1.0f);
+    ASSERT_GT(Yaw(door), 89.0f);
+    Use(door);
+    Step(0.1f);
+    ASSERT_GT(Yaw(door), 60.0f) << "still well open";
+    Use(door);
+    Step(1.0f);
+    EXPECT_GT(Yaw(door), 89.0f) << "it opens to the same side again";
+}
+
 TEST_F(Doors, ConnectedDoorsMirrorOneHop) {
     game::DefaultDoor* left = MakeDoor("Left");
     game::DefaultDoor* right = MakeDoor("Right", {2.0f, 0.0f, 0.0f});
