@@ -11,6 +11,7 @@
 #include "game/interaction/Interactive.h"
 #include "game/items/NoteItemInstance.h"
 #include "game/world/BankDoorBehaviour.h"
+#include "game/world/GoldBar.h"
 #include "game/world/BankInitializer.h"
 #include "game/world/BankZombie.h"
 #include "game/world/DamagedByExplosionObserver.h"
@@ -24,6 +25,7 @@
 #include "content/Content.h"
 #include "engine/core/Find.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <glm/geometric.hpp>
@@ -411,6 +413,41 @@ TEST_F(AuthoredBanks, TheVaultDoorHasNoHandleAndTheDialTypesEveryDigit) {
         digits.insert(typer->GetCurrentSectionIndex());
     }
     EXPECT_EQ(digits.size(), 10u);
+}
+
+TEST_F(AuthoredBanks, DynamiteByTheVaultWallBlowsItOpenAndGoldLiesInside) {
+    GameObject* root = engine::Templates::Instantiate(content::kBankLotTemplate);
+    root->GetComponent<game::HouseThatCanBeBank>()->MakeItBank();
+    Frame();
+    Frame();
+    game::DefaultDoor* vault = nullptr;
+    for (auto* door : root->GetComponentsInChildren<game::DefaultDoor>())
+        if (door->gameObject()->name == "Vault Door") vault = door;
+    ASSERT_NE(vault, nullptr);
+    engine::Transform* bank = root->GetComponent<game::HouseThatCanBeBank>()->bankObject.Get()->transform();
+    engine::Transform* doorway = bank->Find("Vault Doorway");
+    ASSERT_NE(doorway, nullptr);
+
+    // The gold lies beyond the vault's wall, in the back of the bank.
+    int inside = 0;
+    for (auto* bar : root->GetComponentsInChildren<game::GoldBar>())
+        inside += bank->InverseTransformPoint(bar->transform()->position()).z < doorway->localPosition().z ? 1 : 0;
+    EXPECT_GE(inside, 3);
+
+    // The scene's explosion resolver as the game sets it up, and a stick going off a metre and a
+    // half in front of the wall.
+    AddConfigured<game::ExplosionsCreator>(Make("Explosions"), [](auto& e) {
+        e.defaultMask = engine::LayerMask::GetMask("Default", "Enemy", "Items", "Interactable", "Train");
+        e.maxCollidersPerExplosion = 64;
+    });
+    Frame();
+    const glm::vec3 blast = bank->TransformPoint(doorway->localPosition() + glm::vec3(1.0f, 1.0f, 1.5f));
+    game::ExplosionsCreator::TryCreateExplosion(blast, 4.0f, 150.0f, {}, false, nullptr);
+    EXPECT_TRUE(vault->IsOpen());
+    EXPECT_FALSE(vault->gameObject()->activeSelf()) << "the door is blown off";
+    engine::Transform* wreck = bank->Find("Vault Wreckage");
+    ASSERT_NE(wreck, nullptr);
+    EXPECT_TRUE(wreck->gameObject()->activeSelf());
 }
 
 } // namespace
