@@ -198,8 +198,8 @@ void BuildBuilding(GameObject& root, const game::BuildingStyle* style, bool furn
     wall("Right Wall", {w * 0.5f - kWall * 0.5f, h * 0.5f, 0.0f}, {kWall, h, d - 2.0f * kWall});
     Box(root, "Floor", {0.0f, 0.02f, 0.0f}, {w - 2.0f * kWall, 0.04f, d - 2.0f * kWall}, "Floorboards",
         false);
-    // The front door, shut until someone opens it; it swings away from them. Hung a hair inside
-    // the wall's outer face, so it never shares a plane with it.
+    // The front door, shut until someone opens it; it swings away from them. Hung in the middle
+    // of the wall's thickness, so neither of its faces shares a plane with the wall's.
     const glm::vec3 doorway{0.0f, 0.0f, d * 0.5f - kWall * 0.5f};
     if (s.doubleDoor) {
         DoubleDoor(root, doorway, s.doorWidth, s.doorHeight, Mat("Door"));
