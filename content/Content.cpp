@@ -15,6 +15,8 @@
 #include "content/EconomyContent.h"
 // Level generator
 #include "content/LevelContent.h"
+// Banks
+#include "content/BankContent.h"
 // Sounds
 #include "content/SoundContent.h"
 // Screens
@@ -51,6 +53,9 @@ void RegisterAll() {
     RegisterEconomyScriptCommands();
     // Level generator
     RegisterLevelTemplates();
+    // Banks (after the inventory, combat and land templates they build on)
+    RegisterBankTemplates();
+    RegisterBankScriptCommands();
     // Sounds
     RegisterSoundTemplates();
     // Screens
