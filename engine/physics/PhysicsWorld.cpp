@@ -1195,59 +1195,65 @@ void PhysicsWorld::PreStep(float dt) {
         }
     }
 
+    // Only what moved since the last step is posed again: a transform's stamp changes with every
+    // write to it or above it, so an unchanged stamp is an unchanged world pose.
     for (auto* b : bodyList_) {
         Transform* t = b->rb->transform();
-        Pose p = WorldPose(t);
-        if (!Finite(p)) {
-            if (b->valid) {
-                Log::Warning(
-                    "Rigidbody on '" + b->rb->gameObject()->name +
-                        "' has a transform that is not finite; it is left out until it is finite again",
-                    b->rb);
-                RemoveBodyFromWorld(*b);
-                b->valid = false;
-            }
-            continue;
-        }
-        if (!b->valid) {
-            b->valid = true;
-            b->pose = p;
-            RebuildBody(*b);
-        }
-        if (p.scale != b->pose.scale) {
-            // Every shape of the body scales with it.
-            b->pose = p;
-            RemoveBodyFromWorld(*b);
-            b->compound.reset();
-            for (auto* s : b->solids) {
-                s->pose = WorldPose(s->collider->transform());
-                BuildShape(*s, s->pose.scale);
-                UpdateWorldShape(*s);
-            }
-            RebuildBody(*b);
-        }
         const bool kinematic = b->rb->isKinematic();
-        if (!(p == b->pose)) {
-            btTransform tr = BodyTransformFor(*b, p);
-            b->bt->setWorldTransform(tr);
-            bool carried = false;
-            if (kinematic)
-                for (auto* m : movers)
-                    if (t->IsChildOf(m)) {
-                        carried = true;
-                        break;
-                    }
-            // A carried kinematic body keeps the last pose as where it came from, so Bullet
-            // derives its velocity from the move; anything else is a teleport.
-            if (!carried) b->bt->setInterpolationWorldTransform(tr);
-            if (!kinematic) b->bt->activate(true);
-            if (b->inWorld) world_->updateSingleAabb(b->bt.get());
-            b->pose = p;
-            for (auto* s : b->solids) {
-                s->pose = s->collider->gameObject() == b->rb->gameObject()
-                              ? p
-                              : WorldPose(s->collider->transform());
-                s->worldDirty = true;
+        const std::uint64_t version = t->poseVersion();
+        if (version != b->poseVersion || !b->valid) {
+            b->poseVersion = version;
+            Pose p = WorldPose(t);
+            if (!Finite(p)) {
+                if (b->valid) {
+                    Log::Warning(
+                        "Rigidbody on '" + b->rb->gameObject()->name +
+                            "' has a transform that is not finite; it is left out until it is finite again",
+                        b->rb);
+                    RemoveBodyFromWorld(*b);
+                    b->valid = false;
+                }
+                continue;
+            }
+            if (!b->valid) {
+                b->valid = true;
+                b->pose = p;
+                RebuildBody(*b);
+            }
+            if (p.scale != b->pose.scale) {
+                // Every shape of the body scales with it.
+                b->pose = p;
+                RemoveBodyFromWorld(*b);
+                b->compound.reset();
+                for (auto* s : b->solids) {
+                    s->pose = WorldPose(s->collider->transform());
+                    BuildShape(*s, s->pose.scale);
+                    UpdateWorldShape(*s);
+                }
+                RebuildBody(*b);
+            }
+            if (!(p == b->pose)) {
+                btTransform tr = BodyTransformFor(*b, p);
+                b->bt->setWorldTransform(tr);
+                bool carried = false;
+                if (kinematic)
+                    for (auto* m : movers)
+                        if (t->IsChildOf(m)) {
+                            carried = true;
+                            break;
+                        }
+                // A carried kinematic body keeps the last pose as where it came from, so Bullet
+                // derives its velocity from the move; anything else is a teleport.
+                if (!carried) b->bt->setInterpolationWorldTransform(tr);
+                if (!kinematic) b->bt->activate(true);
+                if (b->inWorld) world_->updateSingleAabb(b->bt.get());
+                b->pose = p;
+                for (auto* s : b->solids) {
+                    const Transform* st = s->collider->transform();
+                    s->pose = s->collider->gameObject() == b->rb->gameObject() ? p : WorldPose(st);
+                    s->poseVersion = st->poseVersion();
+                    s->worldDirty = true;
+                }
             }
         }
         // Solid children on their own objects may have moved within the body.
@@ -1255,6 +1261,9 @@ void PhysicsWorld::PreStep(float dt) {
             const glm::quat inv = glm::inverse(b->pose.rotation);
             for (auto* s : b->solids) {
                 if (s->collider->gameObject() == b->rb->gameObject()) continue;
+                const std::uint64_t solidVersion = s->collider->transform()->poseVersion();
+                if (solidVersion == s->poseVersion) continue;
+                s->poseVersion = solidVersion;
                 Pose sp = WorldPose(s->collider->transform());
                 if (sp == s->pose) continue;
                 s->pose = sp;
@@ -1302,6 +1311,9 @@ void PhysicsWorld::PreStep(float dt) {
             }
         }
         if (!rec->object) continue;
+        const std::uint64_t version = go->transform()->poseVersion();
+        if (version == rec->poseVersion && rec->valid) continue;
+        rec->poseVersion = version;
         Pose p = WorldPose(go->transform());
         if (!(p == rec->pose) || !rec->valid) SetStandalonePose(*rec, p);
     }
@@ -1329,6 +1341,7 @@ void PhysicsWorld::PostStep() {
         Transform* t = b->rb->transform();
         t->SetPositionAndRotation(pos, q);
         b->pose = t->parent() ? WorldPose(t) : Pose{t->localPosition(), t->localRotation(), t->localScale()};
+        b->poseVersion = t->poseVersion();
         for (auto* s : b->solids) {
             s->pose = s->collider->gameObject() == b->rb->gameObject() ? b->pose
                                                                        : WorldPose(s->collider->transform());

@@ -138,6 +138,7 @@ struct ColliderRec {
     bool valid = true;       // false while its pose or shape is not finite
     bool worldDirty = false; // `world` lags `pose` until a query needs it
     int materialVersion = 0;
+    std::uint64_t poseVersion = 0; // its transform's pose stamp when the step last checked it
 };
 
 struct BodyRec {
@@ -158,6 +159,7 @@ struct BodyRec {
     bool inWorld = false;
     bool valid = true;
     float dampingStep = 0.0f; // the step the damping was computed for
+    std::uint64_t poseVersion = 0; // its transform's pose stamp when the step last checked it
 };
 
 // The physics world: an engine module that steps Bullet inside the fixed steps and tells
