@@ -951,8 +951,17 @@ void PhysicsWorld::AddCollider(Collider* c) {
     UpdateWorldShape(rec);
     c->rec_ = &rec;
     colliders_[c] = std::move(owned);
+    rec.listIndex = colliderList_.size();
     colliderList_.push_back(&rec);
     Attach(rec, FindBodyFor(c, nullptr));
+}
+
+void PhysicsWorld::CloseColliderListHoles() {
+    if (!colliderListHoles_) return;
+    std::erase(colliderList_, nullptr);
+    for (std::size_t i = 0; i < colliderList_.size(); ++i)
+        colliderList_[i]->listIndex = i;
+    colliderListHoles_ = false;
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
@@ -960,7 +969,8 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     if (!rec) return;
     ForgetPairsOf(rec->id);
     if (world_) Detach(*rec);
-    std::erase(colliderList_, rec);
+    colliderList_[rec->listIndex] = nullptr;
+    colliderListHoles_ = true;
     c->rec_ = nullptr;
     colliders_.erase(c);
 }
@@ -1126,6 +1136,7 @@ void PhysicsWorld::SettingsChanged() {
         RefreshObjectBits(b->objRec);
         Refilter(b->bt.get());
     }
+    CloseColliderListHoles();
     for (auto* r : colliderList_)
         if (r->object) {
             RefreshObjectBits(r->objRec);
@@ -1282,8 +1293,10 @@ void PhysicsWorld::PreStep(float dt) {
         b->preStepVelocity = ToGlm(b->bt->getLinearVelocity());
     }
 
+    CloseColliderListHoles();
     for (std::size_t i = 0; i < colliderList_.size(); ++i) {
         ColliderRec* rec = colliderList_[i];
+        if (!rec) continue; // removed while the list is walked
         GameObject* go = rec->collider->gameObject();
         // A collider moved under another parent may belong to another body now.
         const Transform* parent = go->transform()->parent();
@@ -1769,10 +1782,12 @@ void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     auto key = PairKey(a->GetInstanceID(), b->GetInstanceID());
     if (ignore) {
         if (!ignoredPairs_.insert(key).second) return;
+        ignoredPairsByHigher_.insert({key.second, key.first});
         ++ignoreCounts_[key.first];
         ++ignoreCounts_[key.second];
     } else {
         if (!ignoredPairs_.erase(key)) return;
+        ignoredPairsByHigher_.erase({key.second, key.first});
         for (auto id : {key.first, key.second})
             if (--ignoreCounts_[id] <= 0) ignoreCounts_.erase(id);
     }
@@ -1788,15 +1803,17 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) cons
 
 void PhysicsWorld::ForgetIgnoresOf(std::uint64_t id) {
     if (!ignoreCounts_.count(id)) return;
-    for (auto it = ignoredPairs_.begin(); it != ignoredPairs_.end();) {
-        if (it->first != id && it->second != id) {
-            ++it;
-            continue;
+    // Its pairs where it is the lower id, then where it is the higher: each a run of one set.
+    auto forget = [&](auto& bySelf, auto& byOther) {
+        for (auto it = bySelf.lower_bound({id, 0}); it != bySelf.end() && it->first == id;) {
+            const std::uint64_t other = it->second;
+            if (--ignoreCounts_[other] <= 0) ignoreCounts_.erase(other);
+            byOther.erase({other, id});
+            it = bySelf.erase(it);
         }
-        const std::uint64_t other = it->first == id ? it->second : it->first;
-        if (--ignoreCounts_[other] <= 0) ignoreCounts_.erase(other);
-        it = ignoredPairs_.erase(it);
-    }
+    };
+    forget(ignoredPairs_, ignoredPairsByHigher_);
+    forget(ignoredPairsByHigher_, ignoredPairs_);
     ignoreCounts_.erase(id);
 }
 
