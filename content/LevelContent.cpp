@@ -610,14 +610,15 @@ void SectionVolume(GameObject& root, float z0, float z1) {
     root.SetLayer(SectionsLayer());
 }
 
-// Zombies standing about the section when it is laid, each lot by chance, two lots a frame;
+// Zombies standing about the section when it is laid, each lot by chance, one lot a frame (a
+// zombie is a whole body of bones, and the first lot shares the frame that lays the section);
 // Init'ed as they appear and parented to the spawner, so they go with the section.
 game::ZombieSpawner* AddZombies(GameObject& root) {
     auto* spawner = Empty(root, "Zombie Spawner", glm::vec3(0.0f))->AddComponent<game::ZombieSpawner>();
     spawner->spawnPoints = Lots(root, "Zombie Points", "Zombies", kOnTheTrackLine);
     if (auto* chance = Table<game::FloatContainer>("ZombieSpawnChance")) spawner->spawnChance = chance->GetValue();
     spawner->optimizedSpawning = true;
-    spawner->maxSpawnPerFrame = 2;
+    spawner->maxSpawnPerFrame = 1;
     return spawner;
 }
 
