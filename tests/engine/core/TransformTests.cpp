@@ -120,7 +120,9 @@ TEST_F(TransformTest, ThePoseStampChangesWithEveryWriteAtOrAboveAndOnlyThen) {
         w.write(w.at);
         EXPECT_NE(leaf->poseVersion(), leafBefore);
         EXPECT_EQ(elsewhere->poseVersion(), elsewhereBefore);
-        if (w.at == mid) EXPECT_EQ(aside->poseVersion(), asideBefore); // a sibling of the written
+        if (w.at == mid) { // a sibling of the written
+            EXPECT_EQ(aside->poseVersion(), asideBefore);
+        }
     }
 
     // Reading leaves it; a new parent changes it, with the world pose kept or not.

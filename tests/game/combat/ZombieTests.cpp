@@ -39,8 +39,9 @@ TEST_F(Zombies, NoticesChasesAndAttacksOnlyStrictlyWithinItsRanges) {
         MovePlayer(at + glm::vec3(c.distance, 0, 0));
         Frame();
         EXPECT_EQ(z.ai->currentState, c.expected) << static_cast<int>(c.from) << " at " << c.distance;
-        if (c.from == State::Attacking && c.expected == State::Chasing)
+        if (c.from == State::Attacking && c.expected == State::Chasing) {
             EXPECT_TRUE(z.animator->GetTrigger("attack")) << "the swing started in the frame it left";
+        }
         engine::Object::Destroy(z.root());
         MovePlayer({30, 0, 30});
         Frame();

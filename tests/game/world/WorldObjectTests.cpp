@@ -190,13 +190,17 @@ TEST_F(ToolPickups, APickupTheBarWillNotTakeStaysInTheWorldWithALogLine) {
         SCOPED_TRACE(c.what);
         engine::Log::Clear();
         game::Toolbar* bar = c.withBar ? MakeBar() : nullptr;
-        if (c.revolverAlreadyOnBar) ASSERT_TRUE(bar->AddTool(revolver));
+        if (c.revolverAlreadyOnBar) {
+            ASSERT_TRUE(bar->AddTool(revolver));
+        }
         auto* gun = MakePickup<game::RevolverObject>("Revolver", revolver);
         Frame();
         gun->Take();
         EXPECT_FALSE(gun->gameObject()->IsDestroyRequested());
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "Could not take Revolver"));
-        if (bar) EXPECT_EQ(Count(bar, revolver), 1);
+        if (bar) {
+            EXPECT_EQ(Count(bar, revolver), 1);
+        }
         if (bar) engine::Object::Destroy(bar->transform()->root()->gameObject());
         engine::Object::Destroy(gun->gameObject());
         Frame();
