@@ -19,6 +19,7 @@
 #include "content/SoundContent.h"
 // Screens
 #include "content/ScreensContent.h"
+#include "content/WeaponsContent.h"
 #include "engine/EngineAssets.h"
 #include "engine/core/SceneManager.h"
 
@@ -44,6 +45,7 @@ void RegisterAll() {
     RegisterClockScriptCommands();
     // Combat
     RegisterCombatTemplates();
+    RegisterWeaponTemplates();
     // Economy
     RegisterEconomyTemplates();
     RegisterEconomyScriptCommands();

@@ -18,6 +18,7 @@
 #include "content/SoundContent.h"
 // Screens
 #include "content/ScreensContent.h"
+#include "content/WeaponsContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Collider.h"
@@ -82,6 +83,8 @@ void BuildGameScene() {
     BuildCombat();
     // Combat: zombie groups, the zombie tables of the sections and the night spawner.
     BuildZombiePopulation(player);
+    // Combat: the bullets' collisions, the turrets' manager and the manned turret's boxes.
+    BuildWeapons(locomotive);
     // Screens: the heads-up display with the balances, the game-over panel and the touch set.
     BuildGameScreens();
 }

@@ -1,4 +1,5 @@
 #include "content/TrainContent.h"
+#include "content/WeaponsContent.h"
 
 #include "content/Build.h"
 #include "game/interaction/GrabbableObject.h"
@@ -327,6 +328,9 @@ void BuildLocomotive(GameObject& root) {
              {kWall, kHeight, inner.y + 2.0f * kWall});
     for (float z : {-1.0f, 1.0f})
         wall("Bunker End", {0.0f, kHeight * 0.5f, z * (inner.y + kWall) * 0.5f}, {inner.x, kHeight, kWall});
+
+    // The guns on the rear platform, in front of the bunker.
+    AddTrainTurrets(root, kDeckTop);
 
     // Engine sound, louder with power.
     GameObject* soundObject = Empty(root, "Engine Sound", {0.0f, 1.8f, 3.0f});
