@@ -46,6 +46,7 @@ void RegisterAll() {
     // Combat
     RegisterCombatTemplates();
     RegisterWeaponTemplates();
+    RegisterWeaponScriptCommands();
     // Economy
     RegisterEconomyTemplates();
     RegisterEconomyScriptCommands();

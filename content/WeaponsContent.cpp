@@ -1,9 +1,23 @@
 #include "content/WeaponsContent.h"
 
 #include "content/Build.h"
+#include "content/ScriptCommands.h"
 #include "content/SoundContent.h"
 
 #include "game/combat/Bandage.h"
+#include "game/combat/EnemyHealth.h"
+#include "game/combat/ZombieAI.h"
+#include "game/economy/PlayerStatsManager.h"
+#include "game/items/RevolverItemInstance.h"
+#include "game/items/inventory/InventoryModel.h"
+#include "game/items/inventory/InventoryPresenter.h"
+#include "game/items/inventory/InventorySlotData.h"
+#include "game/items/inventory/SelectedVolumeController.h"
+#include "game/player/PlayerData.h"
+#include "game/presentation/GamePanel.h"
+#include "game/presentation/Toolbar.h"
+#include "game/presentation/UIManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/BulletPool.h"
 #include "game/combat/PlayerControlledTurret.h"
@@ -145,9 +159,11 @@ engine::AnimatorController* RevolverAnimator() {
         auto* c = engine::AnimatorController::Create("Animators/Revolver");
         for (const char* trigger : {"idle", "shot", "reload"})
             c->AddParameter(trigger, engine::AnimatorParameterType::Trigger);
-        const glm::vec3 rest{0.0f}, flashIn{0.0f, 0.035f, 0.1f}, flashOut{0.0f, 0.035f, 0.2f};
+        // The flash waits inside the frame and comes out past the muzzle for the instant of a shot.
+        const glm::vec3 rest{0.0f}, flashIn{0.0f, 0.03f, -0.03f}, flashOut{0.0f, 0.035f, 0.19f};
         auto& idle = c->AddState("idle", 2.0f, true);
-        idle.AddTrack("Gun").Key(0.0f, rest, {0, 0, 0}).Key(1.0f, {0.0f, -0.003f, 0.0f}, {1, 0, 0}).Key(2.0f, rest, {0, 0, 0});
+        // A breath of a bob that never tips the barrel off the aim.
+        idle.AddTrack("Gun").Key(0.0f, rest, {0, 0, 0}).Key(1.0f, {0.0f, -0.003f, 0.0f}, {0, 0, 0}).Key(2.0f, rest, {0, 0, 0});
         idle.AddTrack("Gun/Flash").Key(0.0f, flashIn, {}).Key(2.0f, flashIn, {});
         auto& shot = c->AddState("shot", 0.3f);
         shot.AddTrack("Gun")
@@ -190,8 +206,8 @@ void BuildRevolverView(GameObject& root, game::Item3DView& view) {
     Part(*gun, "Grip", PrimitiveType::Cube, {0.0f, -0.02f, -0.07f}, {0.026f, 0.08f, 0.035f}, kWalnut, false,
          {-18.0f, 0.0f, 0.0f});
     Part(*gun, "Hammer", PrimitiveType::Cube, {0.0f, 0.065f, -0.065f}, {0.01f, 0.02f, 0.015f}, kGunMetal, false);
-    // Inside the barrel until a shot brings it out.
-    Part(*gun, "Flash", PrimitiveType::Sphere, {0.0f, 0.035f, 0.1f}, {0.05f, 0.05f, 0.07f}, kFlash, false);
+    // Inside the frame until a shot brings it out.
+    Part(*gun, "Flash", PrimitiveType::Sphere, {0.0f, 0.03f, -0.03f}, {0.026f, 0.026f, 0.06f}, kFlash, false);
     GameObject* muzzle = Empty(*gun, "Muzzle", {0.0f, 0.035f, 0.16f});
 
     auto* revolver = toolObject->AddComponent<game::Revolver>();
@@ -209,7 +225,7 @@ void BuildRevolverView(GameObject& root, game::Item3DView& view) {
     revolver->animator = animator;
     revolver->projectilesInOneShot = 1;
     revolver->useSpread = true;
-    revolver->spreadAngle = 0.6f;
+    revolver->spreadAngle = 0.4f;
     // The gun lags a little behind the view as it turns.
     auto* sway = toolObject->AddComponent<game::WeaponSway>();
     sway->weaponTransform = gun->transform();
@@ -327,7 +343,8 @@ TurretParts BuildTurretBody(GameObject& parent, const char* name, glm::vec3 at, 
     Part(*t.root, "Column", PrimitiveType::Cylinder, {0.0f, 0.4f, 0.0f}, {0.22f, 0.2f, 0.22f}, kBluedSteel, false);
     t.yaw = Empty(*t.root, "Yaw Pivot", {0.0f, 0.65f, 0.0f});
     Part(*t.yaw, "Housing", PrimitiveType::Cube, {0.0f, 0.1f, -0.05f}, {0.5f, 0.3f, 0.55f}, kOliveDrab, false);
-    Part(*t.yaw, "Shield", PrimitiveType::Cube, {0.0f, 0.3f, 0.25f}, {0.75f, 0.45f, 0.04f}, kOliveDrab, false,
+    // A low shield the guns poke through and the gunner looks over.
+    Part(*t.yaw, "Shield", PrimitiveType::Cube, {0.0f, 0.05f, 0.25f}, {0.75f, 0.24f, 0.04f}, kOliveDrab, false,
          {-10.0f, 0.0f, 0.0f});
     GameObject* cradleParent = t.yaw;
     if (flipPitch) cradleParent = Empty(*t.yaw, "Pitch Mount", {0.0f, 0.2f, 0.0f}, {0.0f, 0.0f, 180.0f});
@@ -391,7 +408,7 @@ void BuildMannedTurret(GameObject& locomotive, float deckTop) {
     Part(*t.yaw, "Handle Left", PrimitiveType::Cube, {-0.2f, 0.1f, -0.42f}, {0.04f, 0.04f, 0.2f}, kWalnut, false);
     Part(*t.yaw, "Handle Right", PrimitiveType::Cube, {0.2f, 0.1f, -0.42f}, {0.04f, 0.04f, 0.2f}, kWalnut, false);
     // The gunner looks along the gun from just behind and above its breech.
-    GameObject* eye = Empty(*t.barrels, "Gunner View", {0.0f, 0.32f, -0.65f});
+    GameObject* eye = Empty(*t.barrels, "Gunner View", {0.0f, 0.32f, -0.75f});
     GameObject* stand = Empty(*t.root, "Gunner Stand", {0.0f, 0.05f, -0.95f});
 
     auto* aim = t.root->AddComponent<game::PlayerTurretRotationController>();
@@ -475,6 +492,9 @@ bool BuildToolHandView(GameObject& root, const game::ItemConfig& kind) {
     }
     if (!view) return false;
     PlaceToolInHand(*view);
+    // The revolver's barrel points a little in and up, so its shots cross the crosshair 15 m
+    // out and stay within a hand's breadth of it from 5 m to 30 m.
+    if (dynamic_cast<const game::RevolverItemConfig*>(&kind)) view->FirstPersonOrientation.LocalRotation = {-1.2f, -1.2f, 0.0f};
     return true;
 }
 
@@ -525,6 +545,172 @@ void BuildWeapons(game::Locomotive* locomotive) {
         item->initializeOnAwake = true;
         item->configOnAwake = kind;
     }
+}
+
+} // namespace content
+
+// ---- Scripted play ----
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+
+std::string JoinWords(const std::vector<std::string>& words, std::size_t from = 0) {
+    std::string out;
+    for (std::size_t i = from; i < words.size(); ++i) out += (out.empty() ? "" : " ") + words[i];
+    return out;
+}
+
+game::Toolbar* SceneToolbar() {
+    game::UIManager* ui = game::UIManager::Instance();
+    game::GamePanel* panel = ui ? ui->GamePanel.Get() : nullptr;
+    return panel ? panel->Toolbar.Get() : nullptr;
+}
+
+// The revolver item the player holds, if any.
+game::RevolverItemInstance* HeldRevolver() {
+    game::SelectedVolumeController* holder = game::PlayerData::SelectedVolumeController();
+    const game::ItemsVolumePtr& held = holder ? holder->GetCurrentVolume() : nullptr;
+    return held ? dynamic_cast<game::RevolverItemInstance*>(held->ItemInstance().get()) : nullptr;
+}
+
+game::PlayerControlledTurret* MannedNow() {
+    game::PlayerTurretsControlManager* manager = game::PlayerTurretsControlManager::Instance();
+    return manager ? manager->CurrentTurret() : nullptr;
+}
+
+} // namespace
+
+void RegisterWeaponScriptCommands() {
+    // `give KIND [COUNT]`: items of the kind at "ItemConfigs/KIND" into the player's inventory.
+    RegisterScriptCommand("give", [](const std::vector<std::string>& args, std::string& report) {
+        std::optional<double> count = args.size() == 2 ? ParseScriptNumber(args[1]) : std::optional<double>(1.0);
+        auto* kind = args.empty() ? nullptr : engine::Resources::Load<game::ItemConfig>("ItemConfigs/" + args[0]);
+        game::InventoryPresenter* inventory = game::PlayerData::InventoryPresenter();
+        if (!kind || !count || *count < 1 || !inventory) {
+            report = !kind ? "needs a kind under ItemConfigs/ and a count" : "there is no player inventory";
+            return false;
+        }
+        engine::PlayerPrefs::FrameScope frame;
+        inventory->AddItem({kind, static_cast<int>(*count)});
+        report = "gave " + FormatScriptNumber(*count) + " " + kind->PublicName;
+        return true;
+    });
+    // `hold SLOT`: the hot bar's slot SLOT (from 0) becomes the held stack.
+    RegisterScriptCommand("hold", [](const std::vector<std::string>& args, std::string& report) {
+        std::optional<double> slot = args.size() == 1 ? ParseScriptNumber(args[0]) : std::nullopt;
+        game::InventoryPresenter* inventory = game::PlayerData::InventoryPresenter();
+        game::SelectedVolumeController* holder = game::PlayerData::SelectedVolumeController();
+        game::InventoryModel* model = inventory ? inventory->GetModel() : nullptr;
+        if (!slot || !model || !holder || *slot < 0 || *slot >= model->SlotsCount()) {
+            report = "needs a slot of the player's inventory";
+            return false;
+        }
+        holder->SetNewVolume(model->Slots()[static_cast<std::size_t>(*slot)]->ItemsVolume());
+        report = "holding slot " + FormatScriptNumber(*slot);
+        return true;
+    });
+    // `toolbar.add TOOL`: what picking the tool up gives the tool bar (ToolData/TOOL).
+    RegisterScriptCommand("toolbar.add", [](const std::vector<std::string>& args, std::string& report) {
+        game::ToolData* tool = args.size() == 1 ? ToolNamed(args[0].c_str()) : nullptr;
+        game::Toolbar* bar = SceneToolbar();
+        if (!tool || !bar) {
+            report = !tool ? "needs a tool under ToolData/" : "there is no tool bar";
+            return false;
+        }
+        bar->AddTool(tool);
+        report = "tool bar has " + std::to_string(bar->Buttons.size()) + " buttons";
+        return true;
+    });
+    // `zombie X Y Z NAME`: a walker standing there, named NAME, on the hunt at once.
+    RegisterScriptCommand("zombie", [](const std::vector<std::string>& args, std::string& report) {
+        std::optional<glm::vec3> at;
+        if (args.size() >= 4) {
+            auto x = ParseScriptNumber(args[0]), y = ParseScriptNumber(args[1]), z = ParseScriptNumber(args[2]);
+            if (x && y && z) at = glm::vec3(*x, *y, *z);
+        }
+        if (!at) {
+            report = "needs a point X Y Z and a name";
+            return false;
+        }
+        GameObject* zombie = Place("Zombie", *at, 0.0f);
+        auto* ai = zombie ? zombie->GetComponent<game::ZombieAI>() : nullptr;
+        if (!ai) {
+            report = "no zombie template";
+            return false;
+        }
+        zombie->name = JoinWords(args, 3);
+        // A mark on its hips to aim at: "NAME Hips".
+        if (engine::Transform* hips = zombie->transform()->Find("Hips"))
+            Empty(*hips->gameObject(), (zombie->name + " Hips").c_str());
+        ai->initOnStart = true;
+        ai->moveInGroups = false;
+        ai->detectionRange = 40.0f;
+        report = "zombie " + zombie->name;
+        return true;
+    });
+    RegisterScriptState("dead", [](const std::string& name, std::string& why) -> std::optional<bool> {
+        GameObject* go = FindScriptObject(name);
+        auto* health = go ? go->GetComponent<game::EnemyHealth>() : nullptr;
+        if (!health) {
+            why = "no zombie named '" + name + "'";
+            return std::nullopt;
+        }
+        return health->IsDead();
+    });
+    RegisterScriptState("manning", [](const std::string&, std::string&) -> std::optional<bool> {
+        return MannedNow() != nullptr;
+    });
+    // `tool NAME`: the hand tool of that data (ToolData/NAME) is in the player's hands.
+    RegisterScriptState("tool", [](const std::string& name, std::string& why) -> std::optional<bool> {
+        game::ToolData* data = ToolNamed(name.c_str());
+        game::PlayerHands* hands = game::PlayerHands::Instance();
+        if (!data || !hands) {
+            why = !data ? "no tool '" + name + "'" : "no hands";
+            return std::nullopt;
+        }
+        for (const engine::Ref<game::Tool>& t : hands->tools)
+            if (game::Tool* tool = t.Get(); tool && tool->Data == data && tool->gameObject()->activeInHierarchy())
+                return true;
+        return false;
+    });
+    RegisterScriptValue("ammo", [](const std::string&, std::string& why) -> std::optional<double> {
+        game::PlayerStatsManager* stats = game::PlayerStatsManager::Instance();
+        if (!stats) why = "no reserve ammunition";
+        return stats ? std::optional<double>(stats->GetAmmo(game::AmmoType::Revolver)) : std::nullopt;
+    });
+    RegisterScriptValue("loaded", [](const std::string&, std::string& why) -> std::optional<double> {
+        game::RevolverItemInstance* revolver = HeldRevolver();
+        if (!revolver) why = "no revolver is held";
+        return revolver ? std::optional<double>(revolver->BulletsLeft) : std::nullopt;
+    });
+    // The bullets in the boxes of the manned turret's volume ("Manned Turret" when none is manned).
+    RegisterScriptValue("turret-ammo", [](const std::string&, std::string& why) -> std::optional<double> {
+        game::PlayerControlledTurret* turret = MannedNow();
+        GameObject* go = turret ? turret->gameObject() : FindScriptObject("Manned Turret");
+        auto* fire = go ? go->GetComponent<game::PlayerTurretShootingController>() : nullptr;
+        game::TurretBulletsDetector* detector = fire ? fire->bulletsDetector.Get() : nullptr;
+        if (!detector) {
+            why = "no manned turret";
+            return std::nullopt;
+        }
+        int bullets = 0;
+        for (game::TurretBulletsContainer* box : detector->BulletsContainers()) bullets += box->BulletsLeft();
+        return bullets;
+    });
+    // The manned turret's aim: "yaw Y pitch P" in degrees from its rest.
+    RegisterScriptReport("turret", [](const std::string&, std::string& why) -> std::optional<std::string> {
+        game::PlayerControlledTurret* turret = MannedNow();
+        game::PlayerTurretRotationController* aim = turret ? turret->rotationController.Get() : nullptr;
+        if (!aim) {
+            why = "no turret is manned";
+            return std::nullopt;
+        }
+        return "yaw " + FormatScriptNumber(aim->_horizontalRotation) + " pitch " +
+               FormatScriptNumber(aim->_verticalRotation);
+    });
 }
 
 } // namespace content
