@@ -60,10 +60,11 @@ namespace content {
 // /proc/self/statm); distance, speed, fuel (train); money, bonds (economy); range NAME (player).
 // States: scene NAME, exists NAME, gone NAME; seated (train); grounded, holding [NAME],
 // pointing [NAME], welded NAME, ready-to-weld NAME (player); alive, ads-ready, ad-showing
-// (screens). Values also: ads-shown (screens).
+// (screens); dead NAME, manning, tool NAME (fight). Values also: ads-shown (screens); ammo, loaded,
+// turret-ammo (fight). Commands also: give, hold, toolbar.add, zombie (fight).
 // Reports beside those: scene; player, pointing, holding (player); train, aboard NAME (where
 // NAME is in the locomotive's frame) (train); inventory
-// (inventory). The areas in brackets register theirs in content/PlayerTemplate.cpp and
+// (inventory); turret (fight). The areas in brackets register theirs in content/PlayerTemplate.cpp and
 // content/*Content.cpp, where each is described.
 
 // `name` is the first word of the line; `args` are the other words. On false, `report` is the
