@@ -114,6 +114,7 @@ void Revolver::UpdateAmmoDisplay() {
 
 void Revolver::Show() {
     Tool::Show();
+    SetTouchUseButton(true);
     UpdateAmmoDisplay();
     if (engine::Animator* a = animator.Get()) a->SetTrigger("idle");
 }
@@ -122,6 +123,7 @@ void Revolver::Hide() {
     isReloading = false;
     // Deactivating the object disables the component, which stops the reload.
     Tool::Hide();
+    SetTouchUseButton(false);
 }
 
 void Revolver::Update() {

@@ -26,6 +26,16 @@ void Shovel::Update() {
     if (controller && controller->IsShovelButtonHold) Use();
 }
 
+void Shovel::Show() {
+    Tool::Show();
+    SetTouchUseButton(true);
+}
+
+void Shovel::Hide() {
+    Tool::Hide();
+    SetTouchUseButton(false);
+}
+
 void Shovel::Use() {
     if (IsThirdPerson())
         if (GlobalPlayerMeleeAttackTrigger* global = GlobalPlayerMeleeAttackTrigger::Instance())

@@ -31,6 +31,9 @@ public:
     std::string thirdPersonAnimationTrigger;
     float _attackTimer = 0.0f;
 
+    // Base Show and Hide, with the touch use button.
+    void Show() override;
+    void Hide() override;
     void Use() override;
     // Animation events of the first-person swing; they act only in the first-person view.
     void ShowAttackTrigger();

@@ -25,6 +25,11 @@ public:
     virtual void Show();
     virtual void Hide();
     virtual void Use() {}
+
+protected:
+    // The touch set's use button ("Shovel"), which a tap on the tool bar hides: the revolver and
+    // the shovel show it again while they are in hand, so touch play can fire and swing.
+    static void SetTouchUseButton(bool shown);
 };
 
 } // namespace game
