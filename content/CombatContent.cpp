@@ -180,6 +180,7 @@ struct ZombieKind {
 };
 constexpr ZombieKind kWalker{"Zombie", {0.36f, 0.3f, 0.24f}, 100.0f, 2.0f, 10.0f, 1.0f};
 constexpr ZombieKind kRunner{"Zombie.Runner", {0.22f, 0.3f, 0.42f}, 70.0f, 3.8f, 8.0f, 0.95f};
+constexpr ZombieKind kBanker{"Zombie.Bank", {0.12f, 0.12f, 0.15f}, 140.0f, 2.3f, 12.0f, 1.04f};
 constexpr ZombieKind kBrute{"Zombie.Brute", {0.45f, 0.18f, 0.16f}, 220.0f, 1.7f, 20.0f, 1.18f};
 
 constexpr const char* kLeftArm = "Hips/Chest/Left Arm";
@@ -494,6 +495,10 @@ void RegisterCombatTemplates() {
     engine::Templates::Register("Campfire", BuildCampfire);
     engine::Templates::Register("DamageDummy", BuildDamageDummy);
     // The stick's slot icon is drawn with the other kinds' icons (InventoryContent).
+}
+
+void BuildBankZombieBody(GameObject& root) {
+    BuildZombie(root, kBanker);
 }
 
 void AddPlayerCombat(GameObject& root, GameObject& model, game::PlayerHealth* health,

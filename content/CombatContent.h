@@ -17,6 +17,10 @@ namespace content {
 // lights what falls in ("Campfire") and a training dummy ("DamageDummy").
 void RegisterCombatTemplates();
 
+// A zombie in a banker's dark suit, a little tougher and quicker than a walker, built into
+// `root` as every zombie is; the bank's content adds the code it carries ("Zombie.Bank").
+void BuildBankZombieBody(engine::GameObject& root);
+
 // The player template's fighting parts, added to its root after the inventory: a body of bones
 // under `model` that falls limp at the final death, and the head and body armour slots (the
 // helmet worn), whose removed armour the player's dropper puts down.

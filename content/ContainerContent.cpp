@@ -1,8 +1,10 @@
 #include "content/ContainerContent.h"
 
 #include "content/Build.h"
+#include "content/WorldObjectsContent.h"
 
 #include "game/interaction/Interactive.h"
+#include "game/interaction/InteractiveOutline.h"
 #include "game/items/inventory/ContainersManager.h"
 #include "game/items/inventory/ContainersManagerView.h"
 #include "game/items/inventory/DisposableItemsContainer.h"
@@ -70,6 +72,8 @@ game::ItemsContainer* Crate(const char* name, glm::vec3 ground, glm::vec3 size, 
              {0.06f, size.y, 0.02f}, kDarkWood, false);
     auto* interactive = box->AddComponent<game::Interactive>();
     interactive->interactionType = game::InteractionType::SingleClick;
+    AuthoredOutline(*box);
+    box->AddComponent<game::InteractiveOutline>();
     auto* container = box->AddComponent<game::ItemsContainer>();
     container->size = slots;
     container->testItems = std::move(loot);

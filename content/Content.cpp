@@ -15,10 +15,14 @@
 #include "content/EconomyContent.h"
 // Level generator
 #include "content/LevelContent.h"
+// Banks
+#include "content/BankContent.h"
 // Sounds
 #include "content/SoundContent.h"
 // Screens
 #include "content/ScreensContent.h"
+// World objects
+#include "content/WorldObjectsContent.h"
 #include "content/WeaponsContent.h"
 #include "engine/EngineAssets.h"
 #include "engine/core/SceneManager.h"
@@ -52,11 +56,17 @@ void RegisterAll() {
     RegisterEconomyScriptCommands();
     // Level generator
     RegisterLevelTemplates();
+    // Banks (after the inventory, combat and land templates they build on)
+    RegisterBankTemplates();
+    RegisterBankScriptCommands();
     // Sounds
     RegisterSoundTemplates();
     // Screens
     RegisterScreensTemplates();
     RegisterScreensScriptCommands();
+    // World objects
+    RegisterWorldObjectTemplates();
+    RegisterWorldObjectScriptCommands();
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuild("Boot", [](engine::Scene&) { BuildBootScene(); });
     engine::SceneManager::AddToBuild("Menu", [](engine::Scene&) { BuildMenuScene(); });

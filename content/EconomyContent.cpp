@@ -1,4 +1,5 @@
 #include "content/EconomyContent.h"
+#include "content/WorldObjectsContent.h"
 #include "content/SoundContent.h"
 
 #include "content/ScriptCommands.h"
@@ -11,6 +12,7 @@
 
 #include "game/economy/BondObject.h"
 #include "game/interaction/Interactive.h"
+#include "game/interaction/InteractiveOutline.h"
 #include "game/economy/BondsWallet.h"
 #include "game/economy/MoneyWallet.h"
 #include "game/items/ItemConfig.h"
@@ -143,6 +145,8 @@ void BuildStoreShelf(GameObject& root, const char* kindPath, PrimitiveType sampl
 
     auto* interactive = root.AddComponent<game::Interactive>();
     interactive->interactionType = game::InteractionType::SingleClick;
+    AuthoredOutline(root);
+    root.AddComponent<game::InteractiveOutline>();
     auto* shelf = root.AddComponent<game::StoreItem>();
     shelf->interactive = interactive;
     shelf->itemConfig = engine::Resources::Load<game::ItemConfig>(kindPath);
@@ -172,14 +176,30 @@ void RegisterEconomyTemplates() {
     engine::Templates::Register(kMoneySackTemplate, BuildMoneySack);
     engine::Templates::Register(kTradingTableTemplate, BuildTradingTable);
     engine::Templates::Register(kBondsTemplate, BuildBonds);
-    // Heavy goods only: the push out of the shelf is a fixed force (1000 N up and 2500 N forward
-    // for one physics step), which tosses a 6 kg box a few metres but would fire a bandage off
-    // like a bullet.
-    engine::Templates::Register(kAmmoBoxShelfTemplate, [](GameObject& root) {
-        root.name = kAmmoBoxShelfTemplate;
-        BuildStoreShelf(root, "ItemConfigs/Special/TurretAmmoBox", PrimitiveType::Cube, {0.45f, 0.3f, 0.3f},
-                        {0.35f, 0.4f, 0.25f});
-    });
+    // What a general store sells, each with a sample of its goods on top. The shelf tosses what
+    // it sells at one gentle speed, so a bandage and a box of turret rounds land alike.
+    struct Stock {
+        const char* name;
+        const char* kind;
+        PrimitiveType shape;
+        glm::vec3 size;
+        Color color;
+    };
+    for (const Stock& stock : {
+             Stock{kAmmoBoxShelfTemplate, "ItemConfigs/Special/TurretAmmoBox", PrimitiveType::Cube,
+                   {0.45f, 0.3f, 0.3f}, {0.35f, 0.4f, 0.25f}},
+             Stock{kBandageShelfTemplate, "ItemConfigs/Healing/Bandage", PrimitiveType::Cylinder,
+                   {0.14f, 0.06f, 0.14f}, {0.93f, 0.92f, 0.88f}},
+             Stock{kRevolverRoundsShelfTemplate, "ItemConfigs/Ammunition/RevolverRounds", PrimitiveType::Cube,
+                   {0.2f, 0.1f, 0.14f}, {0.72f, 0.55f, 0.25f}},
+             Stock{kCannedBeansShelfTemplate, "ItemConfigs/Healing/CannedBeans", PrimitiveType::Cylinder,
+                   {0.12f, 0.08f, 0.12f}, {0.6f, 0.62f, 0.66f}},
+         }) {
+        engine::Templates::Register(stock.name, [stock](GameObject& root) {
+            root.name = stock.name;
+            BuildStoreShelf(root, stock.kind, stock.shape, stock.size, stock.color);
+        });
+    }
 }
 
 void RegisterEconomyScriptCommands() {
@@ -260,6 +280,7 @@ void BuildEconomy() {
     // A bundle of bonds on the grass right of the start, and a shelf behind it.
     Place(kBondsTemplate, {1.6f, kGroundTop + 0.04f, -1.2f}, 15.0f);
     Place(kAmmoBoxShelfTemplate, {3.6f, kGroundTop, -2.5f}, -90.0f);
+    Place(kBandageShelfTemplate, {3.6f, kGroundTop, -4.0f}, -90.0f);
 }
 
 } // namespace content

@@ -12,6 +12,9 @@ inline constexpr const char* kTradingTableTemplate = "Trading Table";
 inline constexpr const char* kBondsTemplate = "Bonds";
 // One shelf template per kind sold: "Store Shelf <kind name>".
 inline constexpr const char* kAmmoBoxShelfTemplate = "Store Shelf TurretAmmoBox";
+inline constexpr const char* kBandageShelfTemplate = "Store Shelf Bandage";
+inline constexpr const char* kRevolverRoundsShelfTemplate = "Store Shelf RevolverRounds";
+inline constexpr const char* kCannedBeansShelfTemplate = "Store Shelf CannedBeans";
 
 // Each template stands on its local y 0 (the floor) and faces its local +Z: the customer stands
 // in front of it.

@@ -18,6 +18,8 @@
 #include "content/SoundContent.h"
 // Screens
 #include "content/ScreensContent.h"
+// World objects
+#include "content/WorldObjectsContent.h"
 #include "content/WeaponsContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
@@ -75,6 +77,8 @@ void BuildGameScene() {
     // Economy: the wallets, reserve ammunition, balance texts, and a trading table, bonds and a
     // shelf to use before the towns carry them.
     BuildEconomy();
+    // World objects: a chest, the revolver and a bandage to pick up, and firewood.
+    BuildWorldObjectsByTheStart();
 
     // Sounds: the named effects and the music, the sounds player, and birds beside the track.
     BuildSounds(locomotive);

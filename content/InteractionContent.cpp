@@ -1,4 +1,5 @@
 #include "content/InteractionContent.h"
+#include "content/WorldObjectsContent.h"
 
 #include "content/Build.h"
 
@@ -11,6 +12,7 @@
 #include "game/interaction/InteractionPossibilityVisualizer.h"
 #include "game/interaction/InteractionsHandleMediator.h"
 #include "game/interaction/Interactive.h"
+#include "game/interaction/InteractiveOutline.h"
 #include "game/interaction/MultipleClicksInteractionHandler.h"
 #include "game/interaction/SingleClickInteractionHandler.h"
 #include "game/items/inventory/SelectedVolumeController.h"
@@ -117,6 +119,8 @@ game::Interactive* UsableBox(const char* name, glm::vec3 position, glm::vec3 siz
     box->AddComponent<engine::BoxCollider>();
     box->GetComponent<engine::MeshRenderer>()->material()->color = color;
     auto* interactive = box->AddComponent<game::Interactive>();
+    AuthoredOutline(*box);
+    box->AddComponent<game::InteractiveOutline>();
 
     GameObject* labelObject = GameObject::Create(std::string(name) + " Label");
     labelObject->transform()->SetPosition(position + glm::vec3(0.0f, size.y * 0.5f + 0.35f, 0.0f));

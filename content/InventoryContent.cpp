@@ -356,6 +356,15 @@ std::string KindIdOf(const game::WorldItemObject* item) {
 
 } // namespace
 
+void BuildWorldItemOfLook(GameObject& root, const char* lookName) {
+    const auto* asset = engine::Resources::Load<game::ItemLook>(std::string("ItemLooks/") + lookName);
+    if (!asset) {
+        BuildWorldItem(root, kDefaultLook);
+        return;
+    }
+    BuildWorldItem(root, {asset->worldTemplate, asset->Mesh(), asset->size, asset->color, asset->mass});
+}
+
 void RegisterInventoryTemplates() {
     // One world-item template and one icon per look under Resources/ItemLooks/; a look that does
     // not load is reported by the loader, and its kind lies in the crate.

@@ -20,6 +20,10 @@ inline constexpr const char* kWorldItemsKey = "WorldItems";
 // slot widget "InventorySlot" and the kinds' slot icons.
 void RegisterInventoryTemplates();
 
+// Builds into `root` the world item of the look named under Resources/ItemLooks/ (the crate when
+// it does not load), for a kind whose world template carries more than its look (the note's text).
+void BuildWorldItemOfLook(engine::GameObject& root, const char* lookName);
+
 // The player template's inventory parts, added to its root: a dropper whose drop point is in
 // front of the body at waist height (turning with `headYaw`) and whose throws follow the look
 // (`headPitch`), and the six-slot inventory with its starting items, stored under

@@ -1,6 +1,8 @@
 #include "content/LevelContent.h"
 
 #include "content/Build.h"
+#include "content/BankContent.h"
+#include "content/DoorContent.h"
 
 #include "game/toolkit/FloatContainer.h"
 #include "game/toolkit/IntContainer.h"
@@ -10,6 +12,7 @@
 #include "game/world/GameObjectsProbabilities.h"
 #include "game/world/GameObjectsSpawner.h"
 #include "game/world/House.h"
+#include "game/world/HouseThatCanBeBank.h"
 #include "game/world/ItemConfigsSpawner.h"
 #include "game/world/ItemsProbabilities.h"
 #include "game/world/LevelGenerator.h"
@@ -22,6 +25,7 @@
 #include "game/world/SpawnersActivator.h"
 #include "game/world/TownDistanceUi.h"
 #include "game/world/TownSpawner.h"
+#include "game/world/VillageBankSpawner.h"
 #include "game/world/WorldDecorationProp.h"
 #include "game/world/ZombieSpawner.h"
 #include "content/TrainContent.h"
@@ -168,9 +172,9 @@ constexpr float kWall = 0.2f;
 
 // A building whose front (with the door) faces local +Z, its floor at local y 0: walls you can
 // walk into, windows, a gable roof (stepped gable ends under two slopes) or a flat roof behind a
-// tall false front, and loot inside that its own spawners lay at its first frame. Without a
-// style it builds nothing.
-void BuildBuilding(GameObject& root, const game::BuildingStyle* style) {
+// tall false front, and (when `furnished`) a dresser and loot inside that its own spawners lay at
+// its first frame. Without a style it builds nothing.
+void BuildBuilding(GameObject& root, const game::BuildingStyle* style, bool furnished = true) {
     if (!style) return;
     const game::BuildingStyle& s = *style;
     const float w = s.width, d = s.depth, h = s.wallHeight;
@@ -194,10 +198,17 @@ void BuildBuilding(GameObject& root, const game::BuildingStyle* style) {
     wall("Right Wall", {w * 0.5f - kWall * 0.5f, h * 0.5f, 0.0f}, {kWall, h, d - 2.0f * kWall});
     Box(root, "Floor", {0.0f, 0.02f, 0.0f}, {w - 2.0f * kWall, 0.04f, d - 2.0f * kWall}, "Floorboards",
         false);
-    // The open door, swung inwards against the wall.
-    Box(root, "Door",
-        {-s.doorWidth * 0.5f + 0.05f, s.doorHeight * 0.5f, d * 0.5f - kWall - s.doorWidth * 0.5f},
-        {0.06f, s.doorHeight, s.doorWidth}, "Door", false);
+    // The front door, shut until someone opens it; it swings away from them. Hung in the middle
+    // of the wall's thickness, so neither of its faces shares a plane with the wall's.
+    const glm::vec3 doorway{0.0f, 0.0f, d * 0.5f - kWall * 0.5f};
+    if (s.doubleDoor) {
+        DoubleDoor(root, doorway, s.doorWidth, s.doorHeight, Mat("Door"));
+    } else {
+        DoorLeaf leaf;
+        leaf.size = {s.doorWidth - 0.04f, s.doorHeight - 0.02f, 0.06f};
+        leaf.coat = Mat("Door");
+        HingedDoor(root, "Door", doorway - glm::vec3(s.doorWidth * 0.5f - 0.02f, 0.0f, 0.0f), leaf);
+    }
 
     // Windows on the front and both sides (and a second row on tall buildings).
     const float windowY = std::min(1.5f, h * 0.45f);
@@ -248,10 +259,6 @@ void BuildBuilding(GameObject& root, const game::BuildingStyle* style) {
                 {0.15f, std::min(3.0f, h - 0.4f), 0.15f}, "Timber", false);
     }
 
-    // Furniture: a dresser by the back wall; loot on the floor, items on the dresser.
-    const glm::vec3 table{w * 0.2f, 0.0f, -d * 0.5f + 0.7f};
-    Box(root, "Dresser", table + glm::vec3(0.0f, 0.4f, 0.0f), {1.4f, 0.8f, 0.6f}, "Timber", true);
-
     auto* house = root.AddComponent<game::House>();
     house->mesh = front->GetComponent<engine::MeshRenderer>();
     house->dontRepaintMesh = !s.repaint;
@@ -259,33 +266,39 @@ void BuildBuilding(GameObject& root, const game::BuildingStyle* style) {
     paint->house = house;
     paint->walls = walls;
 
-    const float fx = w * 0.5f - 1.0f, fz = d * 0.5f - 1.2f;
-    auto* loot = Empty(root, "Loot", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
-    loot->spawnPoints = Points(root, "Loot Points",
-                               {{-fx, 0.5f, -fz + 0.3f, 20.0f},
-                                {-fx, 0.5f, 0.0f, 75.0f},
-                                {0.0f, 0.5f, -0.4f, 130.0f},
-                                {fx, 0.5f, 0.6f, 200.0f}});
-    loot->numberOfItemsProbabilities = s.lootCounts;
-    loot->itemsProbabilities = s.lootTable;
-    loot->limitOnePointToOneItem = true;
-    loot->setParent = true;
-    loot->spawnParent = root.transform();
+    if (furnished) {
+        // Furniture: a dresser by the back wall; loot on the floor, items on the dresser.
+        const glm::vec3 table{w * 0.2f, 0.0f, -d * 0.5f + 0.7f};
+        Box(root, "Dresser", table + glm::vec3(0.0f, 0.4f, 0.0f), {1.4f, 0.8f, 0.6f}, "Timber", true);
 
-    auto* items = Empty(root, "Items", glm::vec3(0.0f))->AddComponent<game::ItemConfigsSpawner>();
-    items->spawnPoints = Points(root, "Item Points",
-                                {{table.x - 0.4f, 0.9f, table.z, 0.0f},
-                                 {table.x + 0.4f, 0.9f, table.z, 90.0f},
-                                 {table.x, 0.9f, table.z + 0.2f, 45.0f}});
-    items->numberOfItemsProbabilities = s.itemCounts;
-    items->itemsProbabilities = s.itemTable;
-    items->limitOnePointToOneItem = true;
-    items->itemsParent = root.transform();
+        const float fx = w * 0.5f - 1.0f, fz = d * 0.5f - 1.2f;
+        auto* loot = Empty(root, "Loot", glm::vec3(0.0f))->AddComponent<game::GameObjectsSpawner>();
+        loot->spawnPoints = Points(root, "Loot Points",
+                                   {{-fx, 0.5f, -fz + 0.3f, 20.0f},
+                                    {-fx, 0.5f, 0.0f, 75.0f},
+                                    {0.0f, 0.5f, -0.4f, 130.0f},
+                                    {fx, 0.5f, 0.6f, 200.0f}});
+        loot->numberOfItemsProbabilities = s.lootCounts;
+        loot->itemsProbabilities = s.lootTable;
+        loot->limitOnePointToOneItem = true;
+        loot->setParent = true;
+        loot->spawnParent = root.transform();
 
-    // The loot is laid at the building's first frame, not in the frame that places it.
-    auto* activator = root.AddComponent<game::SpawnersActivator>();
-    activator->spawners = {loot, items};
-    activator->spawnOnStart = true;
+        auto* items = Empty(root, "Items", glm::vec3(0.0f))->AddComponent<game::ItemConfigsSpawner>();
+        items->spawnPoints = Points(root, "Item Points",
+                                    {{table.x - 0.4f, 0.9f, table.z, 0.0f},
+                                     {table.x + 0.4f, 0.9f, table.z, 90.0f},
+                                     {table.x, 0.9f, table.z + 0.2f, 45.0f}});
+        items->numberOfItemsProbabilities = s.itemCounts;
+        items->itemsProbabilities = s.itemTable;
+        items->limitOnePointToOneItem = true;
+        items->itemsParent = root.transform();
+
+        // The loot is laid at the building's first frame, not in the frame that places it.
+        auto* activator = root.AddComponent<game::SpawnersActivator>();
+        activator->spawners = {loot, items};
+        activator->spawnOnStart = true;
+    }
 
     // Avoid areas do not turn with their building: a square as wide as its longer side (with
     // the boardwalk of a shop) fits it at any quarter turn.
@@ -452,6 +465,23 @@ void BuildVillage(GameObject& root) {
           {0.0f, 0.0f, 90.0f});
 
     BuildingLots(root, "Village Houses", Lots(root, "Lots", "VillageHouses"), 15, "Buildings/VillageHouses");
+
+    // Cottages on the bank lots, and banks in the place of as many of them as the count asks,
+    // set up as the village appears.
+    std::vector<engine::Ref<game::HouseThatCanBeBank>> bankLots;
+    if (const auto* layout = Table<game::LotLayout>("Lots/VillageBanks"))
+        for (const game::Lot& lot : layout->lots)
+            if (GameObject* go = engine::Templates::Instantiate(kBankLotTemplate, root.transform())) {
+                go->transform()->SetLocalPosition(lot.position);
+                go->transform()->SetLocalEulerAngles({0.0f, lot.yaw, 0.0f});
+                bankLots.emplace_back(go->GetComponent<game::HouseThatCanBeBank>());
+            }
+    auto* banks = Empty(root, "Bank Spawner", glm::vec3(0.0f))->AddComponent<game::VillageBankSpawner>();
+    banks->housesThatCanBeBanks = std::move(bankLots);
+    if (auto* count = Table<game::IntContainer>("VillageBanks")) banks->banksCount = count->GetValue();
+    auto* activator = root.AddComponent<game::SpawnersActivator>();
+    activator->spawners = {banks};
+    activator->spawnOnStart = true;
 }
 
 // A railway town: the station on its platform, a main street beside the track lined with shops,
@@ -703,6 +733,10 @@ engine::Text* Label(GameObject& parent, const char* name, glm::vec2 anchor, glm:
 
 } // namespace
 
+void BuildBuildingOfStyle(GameObject& root, const char* style, bool furnished) {
+    BuildBuilding(root, Style(style), furnished);
+}
+
 void RegisterLevelTemplates() {
     engine::Templates::Register("LevelSection", BuildSection);
     engine::Templates::Register("Village", BuildVillage);
@@ -716,9 +750,11 @@ void RegisterLevelTemplates() {
         const game::BuildingStyle* store = Style("Store");
         BuildBuilding(root, store);
         if (!store) return;
-        // Economy: two shelves against the left wall, selling across the shop floor.
-        for (float z : {-2.0f, 1.0f})
-            if (GameObject* shelf = engine::Templates::Instantiate(kAmmoBoxShelfTemplate, root.transform())) {
+        // Economy: shelves against the left wall, selling across the shop floor: healing,
+        // rounds for the revolver and boxes for the turrets.
+        for (auto [z, stock] : {std::pair{-3.0f, kBandageShelfTemplate}, std::pair{-1.0f, kCannedBeansShelfTemplate},
+                                std::pair{1.0f, kRevolverRoundsShelfTemplate}, std::pair{3.0f, kAmmoBoxShelfTemplate}})
+            if (GameObject* shelf = engine::Templates::Instantiate(stock, root.transform())) {
                 shelf->transform()->SetLocalPosition({-store->width * 0.5f + 0.5f, 0.04f, z});
                 shelf->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
             }

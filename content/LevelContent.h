@@ -21,6 +21,11 @@ namespace content {
 // may stand, the LevelGenerator/Lots layouts.
 void RegisterLevelTemplates();
 
+// A building in the style under LevelGenerator/BuildingStyles/ built into `root` (front with its
+// door along local +Z, floor at y 0); unfurnished, it has no dresser and lays no loot of its own.
+// Nothing when the style does not load.
+void BuildBuildingOfStyle(engine::GameObject& root, const char* style, bool furnished);
+
 // The "Game" scene's land: the first section around the start (rails, the trigger that asks for
 // the first sections, navigation over `sceneGround`, which gets the navigation marker) and the
 // level generator after it, with its intervals from the LevelGenerator data assets.

@@ -9,6 +9,7 @@
 #include "content/WeaponsContent.h"
 #include "game/player/PlayerRotationController.h"
 #include "game/presentation/ViewSetupController.h"
+#include "content/WorldObjectsContent.h"
 #include "game/items/CurrentItem3DView.h"
 #include "game/items/inventory/ContainersManager.h"
 #include "game/items/inventory/InventoryPresenter.h"
@@ -31,6 +32,7 @@
 #include "game/player/PlayerCollider.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteract.h"
 #include "game/player/PlayerVisualsRotator.h"
 #include "game/player/HealthContainer.h"
 #include "game/player/PlayerHealth.h"
@@ -182,6 +184,7 @@ void BuildPlayer(GameObject& root) {
     auto* grabber = root.AddComponent<game::ObjectGrabber>();
     grabber->playerCrosshair = crosshair;
     grabber->grabToPoint = grabPoint->transform();
+    AddPlayerPointing(*interaction, crosshair, grabber);
 
     auto* controller = root.AddComponent<game::PlayerController>();
     controller->sensitivity = kLookSensitivity;
@@ -252,6 +255,7 @@ void BuildPlayer(GameObject& root) {
     heldInput->scrollInventories = {inventory};
     heldInput->throwKey = engine::KeyCode::T;
     heldInput->useKey = engine::KeyCode::V;
+    AddPlayerHealing(root, container, health, holder);
     auto* firstPersonHand = root.AddComponent<game::CurrentItem3DView>();
     firstPersonHand->selectedVolumeController = holder;
     firstPersonHand->currentItemModelParent = hand->transform();
@@ -498,6 +502,7 @@ game::Player* PlacePlayer(GameObject* mainCamera, const glm::vec3& position, flo
     player->CameraModeManager->cameraComponent = camera;
     player->CameraModeManager->playerCrosshair->rayCastSettings.originTransform = mainCamera->transform();
     if (auto* data = player->GetComponent<game::PlayerData>()) data->playerCamera = camera;
+    if (auto* pointer = player->GetComponentInChildren<game::PlayerInteract>()) pointer->cam = mainCamera->transform();
     return player;
 }
 

@@ -21,6 +21,7 @@
 #include "game/presentation/GameOverPanel.h"
 #include "game/presentation/GamePanel.h"
 #include "game/presentation/HealingBarUI.h"
+#include "game/presentation/HealingUi.h"
 #include "game/presentation/MenuPanel.h"
 #include "game/presentation/MessageBlock.h"
 #include "game/presentation/MobileControl.h"
@@ -245,6 +246,10 @@ game::GamePanel* BuildGamePanel(GameObject& canvas) {
     auto* healingUi = healing->gameObject()->AddComponent<game::HealingBarUI>();
     healingUi->healingBar = healing;
     panel->healingBarUI = healingUi;
+    // The bar shows only while a heal in hand runs.
+    auto* healingPanel = go->AddComponent<game::HealingUi>();
+    healingPanel->healingInfoPanel = healing->transform()->parent()->gameObject();
+    healingPanel->healingProgressImage = healing;
 
     GameObject* bar = UiChild(*go, "Tool Bar", {0.0f, 1.0f}, {40.0f, -92.0f},
                               {4 * kToolButtonSize + 3 * 10.0f, kToolButtonSize});

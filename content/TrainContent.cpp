@@ -3,6 +3,10 @@
 
 #include "content/Build.h"
 #include "game/interaction/GrabbableObject.h"
+#include "game/interaction/Lever.h"
+#include "game/interaction/TrainBag.h"
+#include "game/presentation/SoundPresetBase.h"
+#include "game/presentation/SoundsPlayer.h"
 #include "game/world/LevelGenerator.h"
 #include "game/world/Chair.h"
 #include "game/world/Coal.h"
@@ -28,6 +32,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
@@ -40,6 +45,7 @@
 
 #include "content/ScriptCommands.h"
 #include "content/SoundContent.h"
+#include "content/WorldObjectsContent.h"
 
 #include <glm/geometric.hpp>
 #include <optional>
@@ -116,6 +122,78 @@ engine::PhysicsMaterial* SmoothSteel() {
         material.Reset(m);
     }
     return material.Get();
+}
+
+// The whistle lever on the backhead, left of the firebox: pulled down it blows the whistle,
+// pushed back up it clanks home. E flips it.
+void AddWhistleLever(GameObject& cab) {
+    GameObject* base = Empty(cab, "Whistle Lever", {-0.85f, kDeckTop + 0.95f, -0.06f});
+    base->SetLayer(cab.layer());
+    // A trigger: the view ray finds it, but nothing carried past it to the firebox catches on it.
+    auto* reach = base->AddComponent<engine::BoxCollider>();
+    reach->SetSize({0.16f, 0.5f, 0.16f});
+    reach->SetCenter({0.0f, 0.15f, 0.0f});
+    reach->SetIsTrigger(true);
+    Part(*base, "Lever Boss", PrimitiveType::Cylinder, glm::vec3(0.0f), {0.08f, 0.03f, 0.08f}, kBrass, false,
+         {90.0f, 0.0f, 0.0f});
+    GameObject* handle = Empty(*base, "Lever Handle", glm::vec3(0.0f));
+    Part(*handle, "Lever Arm", PrimitiveType::Cube, {0.0f, 0.16f, -0.02f}, {0.04f, 0.32f, 0.04f}, kBrass, false);
+    Part(*handle, "Lever Grip", PrimitiveType::Sphere, {0.0f, 0.33f, -0.02f}, glm::vec3(0.06f), kBoilerBlack, false);
+    auto* lever = base->AddComponent<game::Lever>();
+    lever->interactionType = game::InteractionType::SingleClick;
+    lever->leverTransform = handle->transform();
+    lever->stateOneAngle = {-20.0f, 0.0f, 0.0f};
+    lever->stateTwoAngle = {70.0f, 0.0f, 0.0f};
+    engine::AudioClip* whistle = Clip("Whistle", "sine", 740.0f, 700.0f, 1.1f, 0.3f, 0.35f);
+    auto* clank = engine::Resources::Load<game::SoundPresetBase>("Sounds/Presets/Lever");
+    engine::Ref<game::Lever> self(lever);
+    lever->onInteraction.AddListener(lever, [self, whistle, clank] {
+        game::Lever* l = self.Get();
+        if (!l) return;
+        const glm::vec3 at = l->transform()->position();
+        if (l->MovementPercent() > 0.5f) {
+            if (game::SoundsPlayer* player = game::SoundsPlayer::Instance()) player->PlaySound(whistle, at);
+        } else if (clank) {
+            game::SoundsPlayer::TryPlaySound(clank, at, nullptr, 0.0f);
+        }
+    });
+}
+
+// Shows a train bag's count as "COAL n/N", green while every expected lump is in.
+class TrainBagCountText : public engine::Behaviour {
+public:
+    TrainBagCountText() { SetFramePhases(0); }
+    engine::Ref<game::TrainBag> bag;
+    engine::Ref<engine::TextMeshPro> text;
+    std::string label = "COAL";
+
+    void Awake() override {
+        game::TrainBag* b = bag.Get();
+        if (!b) return;
+        b->OnDetectedBodiesCountChangedToEvent.AddListener(this, &TrainBagCountText::Show);
+        Show(b->DetectedCount());
+    }
+    void Show(int count) {
+        game::TrainBag* b = bag.Get();
+        engine::TextMeshPro* t = text.Get();
+        if (!b || !t) return;
+        t->SetText(label + " " + std::to_string(count) + "/" + std::to_string(b->expectedBodiesInside.size()));
+        t->color = b->IsFilled() ? Color{0.55f, 0.95f, 0.5f, 1.0f} : Color{1.0f, 0.75f, 0.3f, 1.0f};
+    }
+};
+
+// The coal bunker as a train bag: it counts the stock of lumps laid in it (BuildJourney names
+// them) and shows the count on the bunker's front end.
+void AddCoalBag(GameObject& bunker) {
+    GameObject* volume = Empty(bunker, "Coal Bag", {0.0f, 0.3f, 0.0f});
+    Volume(*volume, {kBunkerInside.x, 0.6f, kBunkerInside.y});
+    auto* bag = volume->AddComponent<game::TrainBag>();
+    auto* shown = volume->AddComponent<TrainBagCountText>();
+    shown->bag = bag;
+    engine::TextMeshPro* text = WorldText(bunker, "Coal Count", {0.0f, 0.45f, kBunkerInside.y * 0.5f + 0.1f}, 1.6f, "");
+    text->faceCamera = false;
+    text->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    shown->text = text;
 }
 
 void BuildLocomotive(GameObject& root) {
@@ -305,6 +383,7 @@ void BuildLocomotive(GameObject& root) {
     seat->PlayerExitPoint = Empty(root, "Exit Point", {-0.7f, kDeckTop + 0.05f, -2.6f})->transform();
     seat->locomotive = locomotive;
     locomotive->seat = seat;
+    AddWhistleLever(*cab);
 
     // Rear platform: low side boards keep welded loot in view from the cabin; at its back, the
     // coal bunker, an open box the stock of coal lies in (BuildJourney fills it), a few steps
@@ -328,6 +407,7 @@ void BuildLocomotive(GameObject& root) {
              {kWall, kHeight, inner.y + 2.0f * kWall});
     for (float z : {-1.0f, 1.0f})
         wall("Bunker End", {0.0f, kHeight * 0.5f, z * (inner.y + kWall) * 0.5f}, {inner.x, kHeight, kWall});
+    AddCoalBag(*bunker);
 
     // The guns on the rear platform, in front of the bunker.
     AddTrainTurrets(root, kDeckTop);
@@ -375,6 +455,7 @@ template <class T> T* Loot(GameObject& root, const char* name, float mass) {
     auto* loot = root.AddComponent<T>();
     loot->mass = mass;
     loot->angularDrag = 2.0f;
+    HighlightedLoot(root, name);
     return loot;
 }
 
@@ -528,9 +609,11 @@ game::Locomotive* BuildJourney() {
 
     // The stock on board: six lumps in the bunker, two rows of three.
     const glm::vec3 bunker = kLocomotiveStart + kBunkerCentre;
+    game::TrainBag* bag = locomotive ? locomotive->GetComponentInChildren<game::TrainBag>() : nullptr;
     for (float dz : {-0.3f, 0.3f})
         for (float dx : {-0.55f, 0.0f, 0.55f})
-            Place("Coal", bunker + glm::vec3(dx, 0.15f, dz), 40.0f * dx + 90.0f * dz);
+            if (GameObject* lump = Place("Coal", bunker + glm::vec3(dx, 0.15f, dz), 40.0f * dx + 90.0f * dz); lump && bag)
+                bag->expectedBodiesInside.emplace_back(lump->GetComponent<engine::Rigidbody>());
     // Coal by the line before the generated land begins, on the driver's side, where a stop
     // refills the bunker: about what the stretch burns.
     for (float z : {110.0f, 190.0f, 270.0f})

@@ -598,20 +598,6 @@ void RegisterWeaponScriptCommands() {
         report = "gave " + FormatScriptNumber(*count) + " " + kind->PublicName;
         return true;
     });
-    // `hold SLOT`: the hot bar's slot SLOT (from 0) becomes the held stack.
-    RegisterScriptCommand("hold", [](const std::vector<std::string>& args, std::string& report) {
-        std::optional<double> slot = args.size() == 1 ? ParseScriptNumber(args[0]) : std::nullopt;
-        game::InventoryPresenter* inventory = game::PlayerData::InventoryPresenter();
-        game::SelectedVolumeController* holder = game::PlayerData::SelectedVolumeController();
-        game::InventoryModel* model = inventory ? inventory->GetModel() : nullptr;
-        if (!slot || !model || !holder || *slot < 0 || *slot >= model->SlotsCount()) {
-            report = "needs a slot of the player's inventory";
-            return false;
-        }
-        holder->SetNewVolume(model->Slots()[static_cast<std::size_t>(*slot)]->ItemsVolume());
-        report = "holding slot " + FormatScriptNumber(*slot);
-        return true;
-    });
     // `toolbar.add TOOL`: what picking the tool up gives the tool bar (ToolData/TOOL).
     RegisterScriptCommand("toolbar.add", [](const std::vector<std::string>& args, std::string& report) {
         game::ToolData* tool = args.size() == 1 ? ToolNamed(args[0].c_str()) : nullptr;
@@ -675,11 +661,6 @@ void RegisterWeaponScriptCommands() {
             if (game::Tool* tool = t.Get(); tool && tool->Data == data && tool->gameObject()->activeInHierarchy())
                 return true;
         return false;
-    });
-    RegisterScriptValue("ammo", [](const std::string&, std::string& why) -> std::optional<double> {
-        game::PlayerStatsManager* stats = game::PlayerStatsManager::Instance();
-        if (!stats) why = "no reserve ammunition";
-        return stats ? std::optional<double>(stats->GetAmmo(game::AmmoType::Revolver)) : std::nullopt;
     });
     RegisterScriptValue("loaded", [](const std::string&, std::string& why) -> std::optional<double> {
         game::RevolverItemInstance* revolver = HeldRevolver();

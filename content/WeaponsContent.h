@@ -40,10 +40,10 @@ void AddPlayerWeapons(engine::GameObject& root, engine::GameObject& model);
 void AddTrainTurrets(engine::GameObject& locomotive, float deckTop);
 
 // Script commands of the fight (content/ScriptCommands.h): give KIND [COUNT] (items of
-// ItemConfigs/KIND into the inventory), hold SLOT (the held hot-bar slot), toolbar.add TOOL (a
-// tool's button, as picking it up gives), zombie X Y Z NAME (a hunting walker, "NAME Hips" marking its hips); states dead NAME,
-// manning, tool NAME (in the hands); values ammo (reserve revolver rounds), loaded (in the held
-// revolver), turret-ammo (in the manned turret's boxes); the report turret (its aim).
+// ItemConfigs/KIND into the inventory), toolbar.add TOOL (a tool's button, as picking it up
+// gives), zombie X Y Z NAME (a hunting walker, "NAME Hips" marking its hips); states dead NAME,
+// manning, tool NAME (in the hands); values loaded (in the held revolver), turret-ammo (in the
+// manned turret's boxes); the report turret (its aim).
 void RegisterWeaponScriptCommands();
 
 // The "Game" scene's gun parts: the bullet collisions, the turrets' manager (C leaves a turret

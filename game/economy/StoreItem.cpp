@@ -9,6 +9,7 @@
 #include "game/items/WorldItemsFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <string>
@@ -35,6 +36,8 @@ void StoreItem::Buy() {
     const int price = itemConfig->PriceConfig.BasePrice;
     MoneyWallet* wallet = MoneyWallet::Instance();
     if (!wallet || !wallet->CanWithdraw(price) || _hasSold) return;
+    const std::uint64_t frame = engine::Time::frameCount();
+    if (_hasSoldOnce && _soldInFrame == frame) return;
 
     wallet->TryWithdraw(price);
     engine::Transform* at = spawnpoint.Get();
@@ -49,8 +52,10 @@ void StoreItem::Buy() {
             "Store item " + itemConfig->PublicName + " could not be made; the money was given back", this);
         return;
     }
+    _hasSoldOnce = true;
+    _soldInFrame = frame;
     if (engine::Rigidbody* body = item->GetPhysicsBody())
-        body->AddForce(at->up() * kThrowUp + at->forward() * kThrowForward, engine::ForceMode::Force);
+        body->AddForce(at->up() * kThrowUp + at->forward() * kThrowForward, engine::ForceMode::VelocityChange);
     if (isDisposable) {
         _hasSold = true;
         engine::Object::Destroy(gameObject());

@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 
+#include <cstdint>
+
 namespace game {
 
 class Interactive;
@@ -26,10 +28,13 @@ public:
 
     bool HasSold() const { return _hasSold; }
 
-    // Nothing happens unless the kind is for sale, the money wallet covers the price and a
-    // disposable shelf has not sold yet. Then: the money is taken, the item made and thrown
-    // (a force over one physics step), a disposable shelf goes, and "buy_item" plays. An item
+    // Nothing happens unless the kind is for sale, the money wallet covers the price, a
+    // disposable shelf has not sold yet and the shelf has not sold in this frame. Then: the money
+    // is taken, the item made and thrown, a disposable shelf goes, and "buy_item" plays. An item
     // that cannot be made gives the money back, with a log line and no sound.
+    //
+    // One sale a frame: the interact key and the buy key are one key, so one press reaches the
+    // shelf through its own interaction and through the buy prompt, and must buy once.
     void Buy() override;
     bool AvailableToBuy() override { return true; }
 
@@ -37,11 +42,16 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
-    static constexpr float kThrowUp = 1000.0f;
-    static constexpr float kThrowForward = 2500.0f;
+    // The throw, in metres per second, whatever the item weighs: a gentle toss out of the
+    // shelf toward the customer that lands it a couple of metres away.
+    static constexpr float kThrowUp = 2.0f;
+    static constexpr float kThrowForward = 2.5f;
 
 private:
     bool _hasSold = false;
+    // The frame of the last sale, and whether there was one.
+    std::uint64_t _soldInFrame = 0;
+    bool _hasSoldOnce = false;
 };
 
 } // namespace game

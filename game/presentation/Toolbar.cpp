@@ -32,30 +32,30 @@ void Toolbar::HandleTapButton(ToolBtn* toolBtn) {
     toolBtn->Select();
 }
 
-void Toolbar::AddTool(ToolData* tooldData) {
-    if (!tooldData) return;
+bool Toolbar::AddTool(ToolData* tooldData) {
+    if (!tooldData) return false;
     for (const engine::Ref<ToolBtn>& button : Buttons) {
         ToolBtn* b = button.Get();
         if (!b || b->Data != tooldData) continue;
         if (tooldData->IsStackable) {
             b->AddItem();
-        } else {
-            engine::Log::Info("Tool '" + tooldData->ToolID + "' already has a button and does not stack",
-                              this);
+            return true;
         }
-        return;
+        engine::Log::Info("Tool '" + tooldData->ToolID + "' already has a button and does not stack", this);
+        return false;
     }
     for (const ToolBtnTemplate& candidate : btnPrefabs) {
         engine::Log::Info(candidate.prefab.name);
         if (candidate.Data != tooldData) continue;
         ToolBtn* copy = engine::Templates::Instantiate<ToolBtn>(candidate.prefab.name, transform());
-        if (!copy) return;
+        if (!copy) return false;
         Buttons.emplace_back(copy);
         copy->toolbar = this;
         if (PlayerHands* hands = PlayerHands::Instance()) hands->SubsribeToToolButton(copy);
         engine::Log::Info("Spawn btn");
-        return;
+        return true;
     }
+    return false;
 }
 
 void Toolbar::ShowToolButton(int index) {

@@ -31,8 +31,9 @@ public:
     void HandleTapButton(ToolBtn* toolBtn);
     // A stackable tool that has a button counts it up; a tool without one gets a copy of its
     // template, appended and bound to the player's hands. A second non-stackable tool of a kind
-    // already on the bar is logged and not added.
-    void AddTool(ToolData* tooldData);
+    // already on the bar is logged and not added. True when the bar took the tool (a count or a
+    // new button); false for none, a refused copy, or a tool with no template here.
+    bool AddTool(ToolData* tooldData);
     void ShowToolButton(int index);
 
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "game/toolkit/ScriptableType.h"
 // Interaction and item kinds
 #include "game/interaction/InteractionItemType.h"
+#include "game/interaction/ObjectData.h"
 #include "game/items/HealingItemConfigExtension.h"
 #include "game/items/ItemConfig.h"
 #include "game/items/ItemsContainerItemConfig.h"
@@ -54,6 +55,7 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<FloatValueConfig>("FloatValueConfig");
     // Interaction and item kinds
     AssetDatabase::RegisterType<InteractionItemType>("InteractionItemType");
+    AssetDatabase::RegisterType<ObjectData>("ObjectData");
     AssetDatabase::RegisterType<ItemConfig>("ItemConfig");
     AssetDatabase::RegisterType<ItemsContainerItemConfig>("ItemsContainerItemConfig");
     AssetDatabase::RegisterType<NoteItemConfig>("NoteItemConfig");

@@ -7,6 +7,7 @@
 #include "game/items/ItemConfigLocator.h"
 #include "game/journey/Locomotive.h"
 #include "game/combat/DamageHandler.h"
+#include "game/player/HealingManager.h"
 #include "game/player/PlayerArmorInventory.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
@@ -98,6 +99,12 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/player/Player.h", "instance_", kWeakHandle),
     Kept("game/player/PlayerHands.h", "instance_", kWeakHandle),
     Kept("game/player/PlayerAttackTrigger.h", "instance_", kWeakHandle),
+    Kept("game/player/PlayerInteract.h", "instance_", kWeakHandle),
+    Kept("game/player/HealingManager.h", "instance_", kWeakHandle),
+    Reset("game/player/HealingManager.h", "OnHealingStartedEvent", &HealingManager::ResetStatics),
+    Reset("game/player/HealingManager.h", "OnHealingFinishedEvent", &HealingManager::ResetStatics),
+    Reset("game/player/HealingManager.h", "OnHealingStoppedEvent", &HealingManager::ResetStatics),
+    Reset("game/player/HealingManager.h", "OnHealingProgressUpdatedEvent", &HealingManager::ResetStatics),
     Kept("game/player/PlayerData.h", "instance_", kWeakHandle),
     Kept("game/player/PlayerData.h", "playerTransform_", kWeakHandle),
     Kept("game/player/PlayerData.h", "handObject_", kWeakHandle),

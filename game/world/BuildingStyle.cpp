@@ -20,6 +20,7 @@ void BuildingStyle::Fields(engine::AssetFields& f) {
     f.Field("roofMaterial", roofMaterial);
     f.Field("repaint", repaint);
     f.Field("chimney", chimney);
+    f.Field("doubleDoor", doubleDoor);
     f.Field("lootCounts", lootCounts);
     f.Field("lootTable", lootTable);
     f.Field("itemCounts", itemCounts);

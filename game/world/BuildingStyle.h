@@ -35,6 +35,8 @@ public:
     engine::Material* roofMaterial = nullptr;
     bool repaint = false;
     bool chimney = false;
+    // Two leaves that open together (a saloon's), instead of one.
+    bool doubleDoor = false;
     // Loot inside: how many objects on the floor and which, how many items on the dresser and which.
     NumberProbabilities* lootCounts = nullptr;
     GameObjectsProbabilities* lootTable = nullptr;

@@ -5,9 +5,8 @@
 //
 // Spots from the scene's layout (content/TrainContent.cpp, content/WeaponsContent.cpp): the
 // locomotive stands at x -5 facing +z; the automatic turret guards about 4 m either side of its
-// rear half (x -9 to -1, z -9 to 2), so the player's start (0 0 0) is outside it. The hot bar
-// starts with bandages (slot 0) and the shovel (slot 1); the tool bar with the shovel's and the
-// sack's buttons (keys 1 and 2).
+// rear half (x -9 to -1, z -9 to 2), so the player's start (0 0 0) is outside it. The tool bar
+// starts with the shovel's and the sack's buttons (keys 1 and 2).
 #include "tests/support/StokerProcess.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +39,10 @@ using WeaponsThroughTheBinary = test_support::StokerScenario;
 
 TEST_F(WeaponsThroughTheBinary, TheTurretTheRevolverAndTheShovelEachKillAZombieAndTheRoundsAddUp) {
     Script s = {"wait-scene Game", "wait 30",
-                // The revolver, as picking it up gives it: the item on the hot bar (slot 2) and
-                // its button on the tool bar (key 3).
-                "give Special/Revolver", "toolbar.add Revolver", "hold 2", "key-tap Alpha3", "wait 2",
-                "report tool Revolver", "report loaded", "report ammo",
+                // The revolver, as picking it up gives it: the item on the hot bar and its
+                // button on the tool bar (key 3).
+                "give Special/Revolver", "toolbar.add Revolver", "hold Revolver", "key-tap Alpha3", "wait 2",
+                "report tool Revolver", "report loaded", "report revolver-ammo",
                 // At the train's rear: the turret's.
                 "zombie -3 0.6 -8 Zombie A", "wait-until dead Zombie A 600", "report dead Zombie A",
                 "report loaded",
@@ -51,15 +50,15 @@ TEST_F(WeaponsThroughTheBinary, TheTurretTheRevolverAndTheShovelEachKillAZombieA
                 "zombie 3 0.6 14 Zombie B", "wait 30"};
     for (int i = 0; i < 3; ++i)
         Add(s, Shoot("Zombie B"));
-    Add(s, {"wait-until dead Zombie B 60", "report dead Zombie B", "report loaded", "report ammo",
+    Add(s, {"wait-until dead Zombie B 60", "report dead Zombie B", "report loaded", "report revolver-ammo",
             // A reload takes from the reserve only what the cylinder has room for.
-            "key-tap R", "wait 30", "report loaded", "wait-until loaded>=6 120", "report loaded", "report ammo",
+            "key-tap R", "wait 30", "report loaded", "wait-until loaded>=6 120", "report loaded", "report revolver-ammo",
             // The spade for the third, swung while the button is held.
-            "hold 1", "key-tap Alpha1", "wait 2", "report tool Shovel", "report tool Revolver",
+            "hold Shovel", "key-tap Alpha1", "wait 2", "report tool Shovel", "report tool Revolver",
             "zombie 2 0.6 8 Zombie C", "wait-until range Zombie C<=2.2 600", "aim Zombie C Hips", "mouse-down 0",
             "wait-until dead Zombie C 400", "mouse-up 0", "report dead Zombie C", "report alive",
             // The revolver's rounds travelled with its item.
-            "hold 2", "wait 2", "report loaded", "report ammo", "quit"});
+            "hold Revolver", "wait 2", "report loaded", "report revolver-ammo", "quit"});
 
     test_support::StokerRun run = Play(s, 120);
     ASSERT_FALSE(run.timedOut) << run.Text();
@@ -72,7 +71,7 @@ TEST_F(WeaponsThroughTheBinary, TheTurretTheRevolverAndTheShovelEachKillAZombieA
     // Six loaded at the start and after the turret's kill; three after three shots; the reload
     // clicks in at the end of its rattle, not before; six again, with three left in reserve.
     EXPECT_EQ(Reports(run, "loaded"), (std::vector<std::string>{"6", "6", "3", "3", "6", "6"})) << run.Text();
-    EXPECT_EQ(Reports(run, "ammo"), (std::vector<std::string>{"6", "6", "3", "3"})) << run.Text();
+    EXPECT_EQ(Reports(run, "revolver-ammo"), (std::vector<std::string>{"6", "6", "3", "3"})) << run.Text();
     EXPECT_EQ(Reports(run, "alive"), std::vector<std::string>{"true"});
 }
 

@@ -123,19 +123,47 @@ TEST_F(StoreTest, APurchaseNeedsAKindForSaleAndTheMoney) {
     }
 }
 
-TEST_F(StoreTest, TheBoughtItemIsThrownUpAndForwardOverOnePhysicsStep) {
-    MakeWallet("money", 100);
-    MakeShelf(kind)->Buy();
-    ASSERT_EQ(Items().size(), 1u);
-    engine::Rigidbody* body = Items()[0]->GetPhysicsBody();
-    ASSERT_NE(body, nullptr);
-    const float dt = engine::Time::fixedDeltaTime();
-    Frame(dt);
-    const glm::vec3 v = body->velocity();
-    // forward of the spawn point is +X; its up is +Y, less one step of gravity.
-    EXPECT_NEAR(v.x, game::StoreItem::kThrowForward * dt / kItemMass, 0.05f);
-    EXPECT_NEAR(v.y, game::StoreItem::kThrowUp * dt / kItemMass - 9.81f * dt, 0.05f);
-    EXPECT_NEAR(v.z, 0.0f, 0.05f);
+TEST_F(StoreTest, TheBoughtItemIsTossedAtTheSameGentleSpeedWhateverItWeighs) {
+    // From a bandage to a box of turret rounds: the throw is a change of velocity, not a push.
+    for (float mass : {0.2f, kItemMass, 40.0f}) {
+        SCOPED_TRACE(mass);
+        ResetStatics();
+        engine::PlayerPrefs::DeleteAll();
+        game::MoneyWallet* wallet = MakeWallet("money", 100);
+        game::StoreItem* shelf = MakeShelf(kind);
+        shelf->Buy();
+        ASSERT_EQ(Items().size(), 1u);
+        engine::Rigidbody* body = Items()[0]->GetPhysicsBody();
+        ASSERT_NE(body, nullptr);
+        body->SetMass(mass);
+        const float dt = engine::Time::fixedDeltaTime();
+        Frame(dt);
+        const glm::vec3 v = body->velocity();
+        // forward of the spawn point is +X; its up is +Y, less one step of gravity.
+        EXPECT_NEAR(v.x, game::StoreItem::kThrowForward, 0.05f);
+        EXPECT_NEAR(v.y, game::StoreItem::kThrowUp - 9.81f * dt, 0.05f);
+        EXPECT_NEAR(v.z, 0.0f, 0.05f);
+        EXPECT_LE(glm::length(v), 5.0f) << "a toss a player can follow";
+
+        for (auto* item : Items())
+            engine::Object::Destroy(item->gameObject());
+        engine::Object::Destroy(shelf->gameObject());
+        engine::Object::Destroy(wallet->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(StoreTest, AShelfSellsOnceAFrameSoOnePressBuysOnceByEveryRoad) {
+    game::MoneyWallet* wallet = MakeWallet("money", 200);
+    game::StoreItem* shelf = MakeShelf(kind);
+    shelf->interactive->ExecuteInteraction({}); // the shelf's own interaction on E
+    shelf->Buy();                               // and the buy prompt on the same E
+    EXPECT_EQ(wallet->GetBalance(), 160);
+    EXPECT_EQ(Items().size(), 1u);
+    Frame();
+    shelf->Buy(); // the next press, in a later frame
+    EXPECT_EQ(wallet->GetBalance(), 120);
+    EXPECT_EQ(Items().size(), 2u);
 }
 
 TEST_F(StoreTest, ADisposableShelfSellsOnceEvenWithTwoBuysInOneStep) {

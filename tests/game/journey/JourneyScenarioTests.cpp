@@ -2,6 +2,8 @@
 // valuable carried by train. The player grabs the gold bar, presses it against the train and
 // welds it, carries a lump of coal into the firebox, takes the driver's stand, drives 40 m,
 // steps off while the train still rolls and rides along; the bar is still welded, 40 m on.
+#include "game/interaction/Lever.h"
+#include "game/interaction/TrainBag.h"
 #include "game/world/Coal.h"
 #include "game/world/GoldBar.h"
 #include "game/journey/CabinControlPanel.h"
@@ -9,6 +11,7 @@
 #include "tests/support/GameScenario.h"
 #include "content/TrainContent.h"
 #include "engine/core/Find.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +128,42 @@ TEST_F(JourneyScenario, GrabWeldFuelSitDriveLeaveAndTheBarRidesAlong) {
     for (const auto& e : engine::AnalyticsSdk::SentEvents())
         sat = sat || e.name == "first_time_sit";
     EXPECT_TRUE(sat);
+}
+
+} // namespace
+} // namespace train_tests
+
+namespace train_tests {
+namespace {
+
+// The coal bunker on the rear platform counts the six lumps stocked in it and shows the count;
+// a lump burnt away inside is counted out. E in the cab flips the whistle lever.
+TEST_F(JourneyScenario, TheBunkerCountsItsStockAndTheWhistleLeverFlips) {
+    auto* bag = engine::FindObjectOfType<game::TrainBag>();
+    ASSERT_NE(bag, nullptr);
+    ASSERT_EQ(bag->expectedBodiesInside.size(), 6u);
+    EXPECT_EQ(bag->DetectedCount(), 6);
+    EXPECT_TRUE(bag->IsFilled());
+    auto* count = bag->gameObject()->transform()->parent()->Find("Coal Count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->gameObject()->GetComponent<engine::TextMeshPro>()->text, "COAL 6/6");
+
+    engine::Object::Destroy(bag->expectedBodiesInside[0].Get()->gameObject());
+    this->Frames(2);
+    EXPECT_EQ(bag->DetectedCount(), 5);
+    EXPECT_FALSE(bag->IsFilled());
+    EXPECT_EQ(count->gameObject()->GetComponent<engine::TextMeshPro>()->text, "COAL 5/6");
+
+    auto* lever = engine::FindObjectOfType<game::Lever>();
+    ASSERT_NE(lever, nullptr);
+    const glm::vec3 train = game::Locomotive::Instance()->transform()->position();
+    const glm::vec3 grip = lever->transform()->position() + glm::vec3(0.0f, 0.15f, 0.0f);
+    StandAndLookAt(train + glm::vec3(-0.4f, 0.81f, -1.3f), grip);
+    ASSERT_EQ(game::PlayerCrosshair::Instance()->GetReachablePointedAtObject(), lever->gameObject());
+    Key(KeyCode::E);
+    EXPECT_FLOAT_EQ(lever->MovementPercent(), 1.0f);
+    Key(KeyCode::E);
+    EXPECT_FLOAT_EQ(lever->MovementPercent(), 0.0f);
 }
 
 } // namespace
