@@ -270,7 +270,7 @@ void BuildPlayer(GameObject& root) {
     containers->lookSwitch = lookSwitch;
 
     // Tools in hand and the body's melee reach.
-    AddPlayerWeapons(root, *model);
+    AddPlayerWeapons(root, *model, *hand);
     // View setups: the default one (walking, as the template stands) applied at the first frame,
     // replaced while a turret is manned.
     auto* rigController = root.AddComponent<game::PlayerRotationController>();

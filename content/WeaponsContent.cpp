@@ -25,6 +25,7 @@
 #include "game/combat/PlayerTurretShootingController.h"
 #include "game/combat/PlayerTurretsControlManager.h"
 #include "game/combat/Revolver.h"
+#include "game/combat/Sack.h"
 #include "game/combat/Shovel.h"
 #include "game/combat/ToolData.h"
 #include "game/combat/Turret.h"
@@ -293,14 +294,18 @@ void BuildShovelView(GameObject& root, game::Item3DView& view) {
     toolObject->SetActive(false);
 }
 
-void BuildSackView(GameObject& root) {
-    GameObject* toolObject = Empty(root, "Sack");
+// The loot sack held up in front, its fill written on it. It hangs on the player's own hand:
+// the sack is carried from the start, with no item of its own to hold.
+void BuildSackInHand(GameObject& hand, game::PlayerHands& hands) {
+    GameObject* toolObject = Empty(hand, "Sack", {-0.05f, -0.02f, 0.18f});
     Part(*toolObject, "Body", PrimitiveType::Sphere, {0.0f, -0.02f, 0.0f}, {0.18f, 0.2f, 0.16f}, kBurlap, false);
     Part(*toolObject, "Neck", PrimitiveType::Cylinder, {0.0f, 0.1f, 0.0f}, {0.06f, 0.03f, 0.06f}, kBurlap, false);
     Part(*toolObject, "Tie", PrimitiveType::Cylinder, {0.0f, 0.1f, 0.0f}, {0.065f, 0.008f, 0.065f}, kWalnut, false);
-    // The sack's tool comes with the objects it stores.
-    auto* tool = toolObject->AddComponent<game::Tool>();
-    tool->Data = ToolNamed("Sack");
+    auto* sack = toolObject->AddComponent<game::Sack>();
+    sack->Data = ToolNamed("Sack");
+    sack->maxAmount = 10;
+    sack->amountText = WorldText(*toolObject, "Amount", {0.0f, 0.16f, 0.0f}, 0.08f, "0/10");
+    hands.tools.emplace_back(sack);
     toolObject->SetActive(false);
 }
 
@@ -483,9 +488,6 @@ bool BuildToolHandView(GameObject& root, const game::ItemConfig& kind) {
     } else if (is("Tools/Shovel")) {
         view = root.AddComponent<game::Item3DView>();
         BuildShovelView(root, *view);
-    } else if (is("Tools/Sack")) {
-        view = root.AddComponent<game::Item3DView>();
-        BuildSackView(root);
     } else if (is("Healing/Bandage")) {
         view = root.AddComponent<game::Item3DView>();
         BuildBandageView(root);
@@ -507,8 +509,9 @@ void AddWorldItemParts(GameObject& root, const std::string& worldTemplate) {
     Part(root, "Round", PrimitiveType::Cylinder, {0.12f, 0.17f, 0.0f}, {0.03f, 0.03f, 0.03f}, kBrassRound, false);
 }
 
-void AddPlayerWeapons(GameObject& root, GameObject& model) {
-    root.AddComponent<game::PlayerHands>();
+void AddPlayerWeapons(GameObject& root, GameObject& model, GameObject& hand) {
+    auto* hands = root.AddComponent<game::PlayerHands>();
+    BuildSackInHand(hand, *hands);
     GameObject* reach = Empty(model, "Melee Reach", {0.0f, 1.1f, 0.0f});
     engine::BoxCollider* box = HitBox(*reach, {0.0f, 0.0f, 0.75f}, {0.8f, 1.2f, 1.1f});
     auto* hit = reach->AddComponent<game::PlayerAttackTrigger>();

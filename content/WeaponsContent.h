@@ -21,7 +21,7 @@ void RegisterWeaponTemplates();
 // and the "Ignore Raycast" shells around zombies, so they reach the hitboxes inside.
 void SetUpBulletCollisions();
 
-// The hand view of a kind that is a hand tool (revolver, shovel, sack, bandage), built on the
+// The hand view of a kind that is a hand tool (revolver, shovel, bandage), built on the
 // view's root under a hidden tool object that the player's hands show; false for other kinds,
 // whose view is the generic model.
 bool BuildToolHandView(engine::GameObject& root, const game::ItemConfig& kind);
@@ -30,9 +30,10 @@ bool BuildToolHandView(engine::GameObject& root, const game::ItemConfig& kind);
 // bullets and its binding.
 void AddWorldItemParts(engine::GameObject& root, const std::string& worldTemplate);
 
-// The player template's fighting hands: the tool-bar hands (keys 1-3) and the body's melee hit
-// box in front of `model`'s chest, reached by the shovel's swing seen from behind.
-void AddPlayerWeapons(engine::GameObject& root, engine::GameObject& model);
+// The player template's fighting hands: the tool-bar hands (keys 1-3) with the loot sack on the
+// first-person `hand`, and the body's melee hit box in front of `model`'s chest, reached by the
+// shovel's swing seen from behind.
+void AddPlayerWeapons(engine::GameObject& root, engine::GameObject& model, engine::GameObject& hand);
 
 // The two turrets on the locomotive's rear platform (`deckTop` is the deck's height): an
 // automatic one on the right that shoots zombies in range, and a manned one on the left with

@@ -1,7 +1,8 @@
 // The fight at the train, played through the real binary with keys and the mouse: the automatic
 // turret on the rear platform shoots a zombie that comes at the train, the player shoots another
 // with the revolver, reloads, and finishes a third with the shovel; then the manned turret is
-// taken, aimed to its limits, fired from its ammunition boxes and left.
+// taken, aimed to its limits, fired from its ammunition boxes and left; and the loot sack stores
+// and gives back a gold bar.
 //
 // Spots from the scene's layout (content/TrainContent.cpp, content/WeaponsContent.cpp): the
 // locomotive stands at x -5 facing +z; the automatic turret guards about 4 m either side of its
@@ -112,6 +113,24 @@ TEST_F(WeaponsThroughTheBinary, AManTakesTheTurretAimsItToItsLimitsFiresFromItsB
     EXPECT_EQ(player[0].substr(0, 16), "-5.15 1.45 -3.75") << player[0];
     EXPECT_EQ(player[1].substr(0, 16), "-5.15 1.45 -3.75") << "movement is voted off at the gun: " << player[1];
     EXPECT_NE(player[2].substr(0, 16), player[1].substr(0, 16)) << "walking again: " << player[2];
+}
+
+// The sack from the tool bar (key 2): Q stores the gold bar pointed at (the nearest one left is
+// in a town far down the line), X brings it back in front of the player.
+TEST_F(WeaponsThroughTheBinary, TheSackStoresTheGoldBarPointedAtAndGivesItBack) {
+    Script s = {"wait-scene Game", "wait 30", "key-tap Alpha2", "wait 2", "report tool Sack", "aim GoldBar",
+                "key-down W", "wait-until range GoldBar<=1.5 300", "key-up W", "wait 5", "aim GoldBar", "wait 5",
+                "key-tap Q", "wait 5", "report range GoldBar", "look 0 -20", "wait 3", "key-tap X", "wait 10",
+                "report range GoldBar", "quit"};
+    test_support::StokerRun run = Play(s, 30);
+    ASSERT_FALSE(run.timedOut) << run.Text();
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(run.Errors().empty()) << run.Text();
+    EXPECT_EQ(Reports(run, "tool Sack"), std::vector<std::string>{"true"});
+    const std::vector<std::string> range = Reports(run, "range GoldBar");
+    ASSERT_EQ(range.size(), 2u) << run.Text();
+    EXPECT_GT(std::stod(range[0]), 100.0) << "the bar went into the sack";
+    EXPECT_LT(std::stod(range[1]), 3.0) << "and came out in front of the player";
 }
 
 } // namespace
