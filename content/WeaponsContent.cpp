@@ -304,7 +304,7 @@ void BuildSackInHand(GameObject& hand, game::PlayerHands& hands) {
     auto* sack = toolObject->AddComponent<game::Sack>();
     sack->Data = ToolNamed("Sack");
     sack->maxAmount = 10;
-    sack->amountText = WorldText(*toolObject, "Amount", {0.0f, 0.16f, 0.0f}, 0.08f, "0/10");
+    sack->amountText = WorldText(*toolObject, "Amount", {0.0f, 0.17f, 0.0f}, 0.3f, "0/10");
     hands.tools.emplace_back(sack);
     toolObject->SetActive(false);
 }
@@ -505,7 +505,7 @@ void AddWorldItemParts(GameObject& root, const std::string& worldTemplate) {
     // Its count is painted on the lid, read from above or from the gunner's place.
     auto* box = root.AddComponent<game::TurretBulletsContainer>();
     box->worldItemObject = root.GetComponent<game::WorldItemObject>();
-    box->bulletsLeftText = WorldText(root, "Bullets Left", {0.0f, 0.25f, 0.0f}, 0.18f, "");
+    box->bulletsLeftText = WorldText(root, "Bullets Left", {0.0f, 0.3f, 0.0f}, 0.5f, "");
     Part(root, "Round", PrimitiveType::Cylinder, {0.12f, 0.17f, 0.0f}, {0.03f, 0.03f, 0.03f}, kBrassRound, false);
 }
 
