@@ -1,8 +1,11 @@
 // The revolver and the shovel in the player's hand: the revolver fires the held revolver item's
 // rounds, clicks when empty, and reloads from the reserve only when its reload has run to the
 // end; the shovel's hit box strikes at most once a swing and closes when its view is put away.
+#include "game/combat/HeldItemUiToggles.h"
 #include "game/combat/Revolver.h"
 #include "game/combat/Shovel.h"
+#include "game/combat/WeaponSway.h"
+#include "game/items/HealingItemConfigExtension.h"
 #include "game/items/Item3DView.h"
 #include "game/items/RevolverItemConfig.h"
 #include "game/items/RevolverItemInstance.h"
@@ -234,6 +237,80 @@ TEST_F(ShovelInHand, AnAttackWindowRestartsWithANewAttackAndAWallLeavesItOpen) {
     EXPECT_TRUE(hitBox->IsOpen()) << "0.4 s after the first, 0.2 s after the second";
     Step(0.15f);
     EXPECT_FALSE(hitBox->IsOpen());
+}
+
+} // namespace
+} // namespace combat_tests
+
+// ---- What shows while an item is held, and the sway of a gun in hand ----
+
+namespace combat_tests {
+namespace {
+
+class HeldItemDisplays : public WeaponsFixture {};
+
+TEST_F(HeldItemDisplays, EachToggleShowsItsObjectsOnlyWhileItsKindOfItemIsHeld) {
+    PlayerParts parts = MakePlayer();
+    auto revolverKind = std::make_unique<game::RevolverItemConfig>();
+    revolverKind->ID = "test-revolver";
+    auto healing = std::make_unique<game::HealingItemConfigExtension>();
+    auto bandageKind = std::make_unique<game::ItemConfig>();
+    bandageKind->ID = "test-bandage";
+    bandageKind->Extensions = {healing.get()};
+    auto stoneKind = std::make_unique<game::ItemConfig>();
+    stoneKind->ID = "test-stone";
+
+    engine::GameObject* rounds = Make("Rounds");
+    engine::GameObject* heal = Make("Heal");
+    engine::GameObject* stone = Make("Stone Hint");
+    AddConfigured<game::RevolverUi>(Make("Revolver Ui"), [&](game::RevolverUi& t) {
+        t.uiObjects = {rounds};
+        t.selectedVolumeController = parts.holder;
+    });
+    AddConfigured<game::BondageUi>(Make("Bandage Ui"), [&](game::BondageUi& t) {
+        t.uiObjects = {heal, nullptr};
+        t.selectedVolumeController = parts.holder;
+    });
+    AddConfigured<game::ItemsSpecificUi>(Make("Stone Ui"), [&](game::ItemsSpecificUi& t) {
+        t.uiObjects = {stone};
+        t.itemConfigs = {stoneKind.get()};
+        t.selectedVolumeController = parts.holder;
+    });
+    auto shown = [&] {
+        return std::string(rounds->activeSelf() ? "rounds " : "") + (heal->activeSelf() ? "heal " : "") +
+               (stone->activeSelf() ? "stone" : "");
+    };
+    EXPECT_EQ(shown(), "") << "nothing held";
+    struct Case {
+        game::ItemConfig* kind;
+        const char* expected;
+    };
+    for (Case c : {Case{revolverKind.get(), "rounds "}, Case{bandageKind.get(), "heal "}, Case{stoneKind.get(), "stone"}}) {
+        parts.holder->SetNewVolume(std::make_shared<game::ItemsVolume>(c.kind->CreateInstance(), 1));
+        EXPECT_EQ(shown(), c.expected) << c.kind->ID;
+    }
+    // An emptied stack shows nothing.
+    parts.holder->SetNewVolume(std::make_shared<game::ItemsVolume>(stoneKind->CreateInstance(), 0));
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(HeldItemDisplays, AGunTurnedBeforeItsFirstFrameShowsNoJoltAndLagsBehindATurn) {
+    engine::GameObject* view = Make("View");
+    view->transform()->SetRotation(engine::Quat::Euler(0.0f, 120.0f, 0.0f));
+    engine::GameObject* gun = Make("Gun", view->transform());
+    gun->transform()->SetLocalPosition({0.1f, -0.1f, 0.3f});
+    auto* sway = AddConfigured<game::WeaponSway>(view, [&](game::WeaponSway& s) { s.weaponTransform = gun->transform(); });
+    Frame();
+    Frame();
+    EXPECT_NEAR(glm::length(gun->transform()->localPosition() - glm::vec3(0.1f, -0.1f, 0.3f)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(sway->sway), 0.0f, 1e-6f);
+    // A quick turn to the right: the gun swings away from rest, then settles back.
+    view->transform()->SetRotation(engine::Quat::Euler(0.0f, 130.0f, 0.0f));
+    Frame();
+    EXPECT_GT(sway->sway.x, 0.0f);
+    EXPECT_GT(glm::length(gun->transform()->localPosition() - glm::vec3(0.1f, -0.1f, 0.3f)), 1e-4f);
+    Step(1.0f);
+    EXPECT_NEAR(glm::length(gun->transform()->localPosition() - glm::vec3(0.1f, -0.1f, 0.3f)), 0.0f, 1e-3f);
 }
 
 } // namespace
