@@ -566,12 +566,6 @@ std::string JoinWords(const std::vector<std::string>& words, std::size_t from = 
     return out;
 }
 
-game::Toolbar* SceneToolbar() {
-    game::UIManager* ui = game::UIManager::Instance();
-    game::GamePanel* panel = ui ? ui->GamePanel.Get() : nullptr;
-    return panel ? panel->Toolbar.Get() : nullptr;
-}
-
 // The revolver item the player holds, if any.
 game::RevolverItemInstance* HeldRevolver() {
     game::SelectedVolumeController* holder = game::PlayerData::SelectedVolumeController();
@@ -604,7 +598,7 @@ void RegisterWeaponScriptCommands() {
     // `toolbar.add TOOL`: what picking the tool up gives the tool bar (ToolData/TOOL).
     RegisterScriptCommand("toolbar.add", [](const std::vector<std::string>& args, std::string& report) {
         game::ToolData* tool = args.size() == 1 ? ToolNamed(args[0].c_str()) : nullptr;
-        game::Toolbar* bar = SceneToolbar();
+        game::Toolbar* bar = game::Toolbar::OfGamePanel();
         if (!tool || !bar) {
             report = !tool ? "needs a tool under ToolData/" : "there is no tool bar";
             return false;

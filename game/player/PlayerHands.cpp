@@ -1,28 +1,16 @@
 #include "game/player/PlayerHands.h"
 
 #include "game/combat/Tool.h"
-#include "game/presentation/GamePanel.h"
 #include "game/presentation/ToolBtn.h"
 #include "game/presentation/Toolbar.h"
-#include "game/presentation/UIManager.h"
 #include "engine/input/Input.h"
 
 #include <algorithm>
 
 namespace game {
 
-namespace {
-
-Toolbar* SceneToolbar() {
-    UIManager* ui = UIManager::Instance();
-    GamePanel* panel = ui ? ui->GamePanel.Get() : nullptr;
-    return panel ? panel->Toolbar.Get() : nullptr;
-}
-
-} // namespace
-
 void PlayerHands::Start() {
-    if (Toolbar* bar = SceneToolbar())
+    if (Toolbar* bar = Toolbar::OfGamePanel())
         for (const engine::Ref<ToolBtn>& button : bar->Buttons) SubsribeToToolButton(button.Get());
 }
 
@@ -32,7 +20,7 @@ void PlayerHands::Update() {
     else if (engine::Input::GetKeyDown(engine::KeyCode::Alpha2)) index = 1;
     else if (engine::Input::GetKeyDown(engine::KeyCode::Alpha3)) index = 2;
     if (index < 0) return;
-    Toolbar* bar = SceneToolbar();
+    Toolbar* bar = Toolbar::OfGamePanel();
     if (!bar || index >= static_cast<int>(bar->Buttons.size())) return;
     if (ToolBtn* button = bar->Buttons[static_cast<std::size_t>(index)].Get()) bar->HandleTapButton(button);
 }

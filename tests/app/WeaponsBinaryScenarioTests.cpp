@@ -22,15 +22,6 @@ void Add(Script& script, const Script& lines) {
     script.insert(script.end(), lines.begin(), lines.end());
 }
 
-// Every "report WHAT VALUE" line's value, in order.
-std::vector<std::string> Reports(const test_support::StokerRun& run, const std::string& what) {
-    std::vector<std::string> values;
-    const std::string head = "script: report " + what + " ";
-    for (const auto& line : run.lines)
-        if (line.rfind(head, 0) == 0) values.push_back(line.substr(head.size()));
-    return values;
-}
-
 // One shot: the crosshair on the zombie's hips, a click, and the revolver's rate waited out.
 Script Shoot(const std::string& zombie) {
     return {"aim " + zombie + " Hips", "click 0", "wait 40"};
@@ -65,15 +56,15 @@ TEST_F(WeaponsThroughTheBinary, TheTurretTheRevolverAndTheShovelEachKillAZombieA
     ASSERT_FALSE(run.timedOut) << run.Text();
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_TRUE(run.Errors().empty()) << run.Text();
-    EXPECT_EQ(Reports(run, "tool Revolver"), (std::vector<std::string>{"true", "false"})) << run.Text();
-    EXPECT_EQ(Reports(run, "tool Shovel"), std::vector<std::string>{"true"}) << run.Text();
+    EXPECT_EQ(run.Reports("tool Revolver"), (std::vector<std::string>{"true", "false"})) << run.Text();
+    EXPECT_EQ(run.Reports("tool Shovel"), std::vector<std::string>{"true"}) << run.Text();
     for (const char* zombie : {"Zombie A", "Zombie B", "Zombie C"})
-        EXPECT_EQ(Reports(run, std::string("dead ") + zombie), std::vector<std::string>{"true"}) << zombie;
+        EXPECT_EQ(run.Reports(std::string("dead ") + zombie), std::vector<std::string>{"true"}) << zombie;
     // Six loaded at the start and after the turret's kill; three after three shots; the reload
     // clicks in at the end of its rattle, not before; six again, with three left in reserve.
-    EXPECT_EQ(Reports(run, "loaded"), (std::vector<std::string>{"6", "6", "3", "3", "6", "6"})) << run.Text();
-    EXPECT_EQ(Reports(run, "revolver-ammo"), (std::vector<std::string>{"6", "6", "3", "3"})) << run.Text();
-    EXPECT_EQ(Reports(run, "alive"), std::vector<std::string>{"true"});
+    EXPECT_EQ(run.Reports("loaded"), (std::vector<std::string>{"6", "6", "3", "3", "6", "6"})) << run.Text();
+    EXPECT_EQ(run.Reports("revolver-ammo"), (std::vector<std::string>{"6", "6", "3", "3"})) << run.Text();
+    EXPECT_EQ(run.Reports("alive"), std::vector<std::string>{"true"});
 }
 
 // Onto the train from the right (as the train's own road tests board it), to the turret's
@@ -99,16 +90,16 @@ TEST_F(WeaponsThroughTheBinary, AManTakesTheTurretAimsItToItsLimitsFiresFromItsB
     ASSERT_FALSE(run.timedOut) << run.Text();
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_TRUE(run.Errors().empty()) << run.Text();
-    const std::vector<std::string> ammo = Reports(run, "turret-ammo");
+    const std::vector<std::string> ammo = run.Reports("turret-ammo");
     ASSERT_EQ(ammo.size(), 3u) << run.Text();
     EXPECT_EQ(ammo[0], "200") << "two boxes of a hundred";
     const int spent = 200 - std::stoi(ammo[1]);
     EXPECT_GE(spent, 5) << run.Text();
     EXPECT_LE(spent, 6) << "one bullet a shot, five shots a second";
     EXPECT_EQ(ammo[2], ammo[1]) << "nothing fired after leaving";
-    EXPECT_EQ(Reports(run, "turret"), (std::vector<std::string>{"yaw 0 pitch 0", "yaw -75 pitch 25"})) << run.Text();
+    EXPECT_EQ(run.Reports("turret"), (std::vector<std::string>{"yaw 0 pitch 0", "yaw -75 pitch 25"})) << run.Text();
     // At the gunner's stand behind the gun while manning; walking again after.
-    const std::vector<std::string> player = Reports(run, "player");
+    const std::vector<std::string> player = run.Reports("player");
     ASSERT_EQ(player.size(), 3u) << run.Text();
     EXPECT_EQ(player[0].substr(0, 16), "-5.15 1.45 -3.75") << player[0];
     EXPECT_EQ(player[1].substr(0, 16), "-5.15 1.45 -3.75") << "movement is voted off at the gun: " << player[1];
@@ -126,8 +117,8 @@ TEST_F(WeaponsThroughTheBinary, TheSackStoresTheGoldBarPointedAtAndGivesItBack) 
     ASSERT_FALSE(run.timedOut) << run.Text();
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_TRUE(run.Errors().empty()) << run.Text();
-    EXPECT_EQ(Reports(run, "tool Sack"), std::vector<std::string>{"true"});
-    const std::vector<std::string> range = Reports(run, "range GoldBar");
+    EXPECT_EQ(run.Reports("tool Sack"), std::vector<std::string>{"true"});
+    const std::vector<std::string> range = run.Reports("range GoldBar");
     ASSERT_EQ(range.size(), 2u) << run.Text();
     EXPECT_GT(std::stod(range[0]), 100.0) << "the bar went into the sack";
     EXPECT_LT(std::stod(range[1]), 3.0) << "and came out in front of the player";
