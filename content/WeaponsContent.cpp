@@ -232,8 +232,10 @@ void BuildRevolverView(GameObject& root, game::Item3DView& view) {
     sway->weaponTransform = gun->transform();
     sway->swayAmount = 0.004f;
     sway->maxSwayAmount = 0.2f;
-    sway->swaySmooth = 8.0f;
+    sway->swaySmooth = 20.0f;
     sway->swaySmoothCounteraction = 1.5f;
+    // Straight, so the gun settles back on the aim rather than creeping the last bit.
+    sway->swayCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     toolObject->SetActive(false);
 }
 

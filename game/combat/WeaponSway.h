@@ -20,7 +20,8 @@ public:
     float swayAmount = 0.01f;
     float maxSwayAmount = 0.5f;
     float swaySmooth = 50.0f;
-    engine::AnimationCurve swayCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    // Keys (0, 0) and (1, 1) with flat tangents.
+    engine::AnimationCurve swayCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     float swaySmoothCounteraction = 1.0f;
     float rotationSwayMultiplier = -1.0f;
     float positionSwayMultiplier = 9.0f;

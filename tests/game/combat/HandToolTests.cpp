@@ -299,7 +299,11 @@ TEST_F(HeldItemDisplays, AGunTurnedBeforeItsFirstFrameShowsNoJoltAndLagsBehindAT
     view->transform()->SetRotation(engine::Quat::Euler(0.0f, 120.0f, 0.0f));
     engine::GameObject* gun = Make("Gun", view->transform());
     gun->transform()->SetLocalPosition({0.1f, -0.1f, 0.3f});
-    auto* sway = AddConfigured<game::WeaponSway>(view, [&](game::WeaponSway& s) { s.weaponTransform = gun->transform(); });
+    auto* sway = AddConfigured<game::WeaponSway>(view, [&](game::WeaponSway& s) {
+        s.weaponTransform = gun->transform();
+        // A straight response, as a designer sets it; the default eases in and out.
+        s.swayCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    });
     Frame();
     Frame();
     EXPECT_NEAR(glm::length(gun->transform()->localPosition() - glm::vec3(0.1f, -0.1f, 0.3f)), 0.0f, 1e-5f);
