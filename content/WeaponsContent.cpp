@@ -81,14 +81,17 @@ const Color kBrassRound{0.8f, 0.62f, 0.25f};
 // The rounds: the revolver's puts three in a walker's body (one in the head); the automatic
 // turret's ten pellets of a shot fly together and strike together, 50 a shot; the manned
 // turret's heavy rounds, five a second, four to a walker.
+// They weigh next to nothing, so a round that strikes loot (the coal in the bunker behind the
+// turret) never knocks it about.
 struct BulletKind {
     const char* name;
     float damage;
     float size;
+    float mass;
 };
-constexpr BulletKind kRevolverBullet{"Bullet", 40.0f, 0.03f};
-constexpr BulletKind kTurretPellet{"TurretBullet", 5.0f, 0.025f};
-constexpr BulletKind kHeavyBullet{"HeavyBullet", 25.0f, 0.04f};
+constexpr BulletKind kRevolverBullet{"Bullet", 40.0f, 0.03f, 0.001f};
+constexpr BulletKind kTurretPellet{"TurretBullet", 5.0f, 0.025f, 0.0005f};
+constexpr BulletKind kHeavyBullet{"HeavyBullet", 25.0f, 0.04f, 0.002f};
 
 // The revolver: a shot every 0.6 s, a reload as long as its rattle (1.2 s).
 constexpr float kRevolverFireRate = 0.6f;
@@ -118,17 +121,14 @@ engine::AudioSource* Source(GameObject& go, engine::AudioClip* clip, bool loop, 
     return source;
 }
 
-// A trigger box with a kinematic body of its own, so it meets the zombies' kinematic hitboxes
-// and stays out of the body it hangs under.
+// A melee hit box: a trigger riding on the player's body (a trigger is no part of the body's
+// shape, so it neither weighs nor pushes), meeting the zombies' hitbox bodies.
 engine::BoxCollider* HitBox(GameObject& go, glm::vec3 center, glm::vec3 size) {
     go.SetLayer(Layer("Ignore Raycast"));
     auto* box = go.AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
     box->SetCenter(center);
     box->SetSize(size);
-    auto* body = go.AddComponent<engine::Rigidbody>();
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
     return box;
 }
 
@@ -138,7 +138,7 @@ void BuildBullet(GameObject& root, const BulletKind& kind) {
     root.name = kind.name;
     root.SetLayer(Layer("Bullet"));
     auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetMass(0.02f);
+    body->SetMass(kind.mass);
     // They fly straight, so a turret's aim point is where they land.
     body->SetUseGravity(false);
     body->SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
