@@ -455,12 +455,13 @@ void BuildMannedTurret(GameObject& locomotive, float deckTop) {
     manned->shootingController = fire;
     manned->turretViewSetup = view;
 
-    // The handles are what the player uses to take the gun.
-    GameObject* grips = Empty(*t.yaw, "Turret Controls", {0.0f, 0.1f, -0.42f});
+    // The gun is taken by using its housing. A trigger, so the view ray finds it and nobody
+    // bumps into it; no bigger than the housing, so the rays that feel ahead of someone walking
+    // the aisle to the bunker never meet it.
+    GameObject* grips = Empty(*t.yaw, "Turret Controls", {0.0f, 0.1f, -0.05f});
     grips->SetLayer(Layer("Interactable"));
-    // A trigger, so the view ray finds it and nobody walking by bumps into it.
     auto* gripsBox = grips->AddComponent<engine::BoxCollider>();
-    gripsBox->SetSize({0.55f, 0.2f, 0.3f});
+    gripsBox->SetSize({0.5f, 0.3f, 0.55f});
     gripsBox->SetIsTrigger(true);
     auto* use = grips->AddComponent<game::Interactive>();
     use->interactionType = game::InteractionType::SingleClick;
