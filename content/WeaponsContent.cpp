@@ -52,10 +52,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace content {
@@ -329,6 +331,23 @@ void PlaceToolInHand(game::Item3DView& view) {
 
 // ---- Turrets ----
 
+// A volume's own layer, named on a spare layer, that meets only the layers named: the turrets'
+// volumes lie over the whole rear of the train, and pairing with everything on it (the player,
+// the coal, the loot) would only be work for the physics and never a target or a box.
+int VolumeLayer(const char* name, std::initializer_list<const char*> meets) {
+    int layer = engine::LayerMask::NameToLayer(name);
+    for (int spare = 14; layer < 0 && spare < 32; ++spare)
+        if (engine::LayerMask::LayerToName(spare).empty() && engine::LayerMask::SetLayerName(spare, name)) layer = spare;
+    if (layer < 0) return Layer("Ignore Raycast");
+    for (int other = 0; other < 32; ++other) {
+        bool meet = false;
+        for (const char* m : meets) meet = meet || engine::LayerMask::NameToLayer(m) == other;
+        if (engine::Physics::GetIgnoreLayerCollision(layer, other) == meet)
+            engine::Physics::IgnoreLayerCollision(layer, other, !meet);
+    }
+    return layer;
+}
+
 struct TurretParts {
     GameObject* root = nullptr;
     GameObject* yaw = nullptr;
@@ -389,6 +408,8 @@ void BuildAutoTurret(GameObject& locomotive, float deckTop) {
     // the platform, and onto them.
     GameObject* scan = Empty(*t.root, "Targets Scanner", {-0.25f, 1.0f, -1.1f});
     Volume(*scan, {11.0f, 6.0f, 8.0f});
+    // Zombies' hitboxes are on "Enemy".
+    scan->SetLayer(VolumeLayer("Turret Scanner", {"Enemy"}));
     auto* scanner = scan->AddComponent<game::TurretTargetsScanner>();
     auto* turret = t.root->AddComponent<game::Turret>();
     turret->turretWeapon = t.weapon;
@@ -428,6 +449,8 @@ void BuildMannedTurret(GameObject& locomotive, float deckTop) {
     // Its boxes stand on the deck behind it, between the bunker and the side board.
     GameObject* boxes = Empty(*t.root, "Ammunition Volume", {-1.05f, 0.4f, 0.0f});
     Volume(*boxes, {3.0f, 0.8f, 0.9f});
+    // World items lie on "Items".
+    boxes->SetLayer(VolumeLayer("Ammunition Volume", {"Items"}));
     auto* detector = boxes->AddComponent<game::TurretBulletsDetector>();
     auto* fire = t.root->AddComponent<game::PlayerTurretShootingController>();
     fire->bulletsDetector = detector;
