@@ -462,29 +462,6 @@ void PlaceDynamite(glm::vec3 position, float yaw) {
     item->configOnAwake = kind;
 }
 
-// The worn armour against the maximum, at the top left under the health bar and the tool bar.
-void BuildArmorBar() {
-    GameObject* canvas = GameObject::Create("Armour Canvas");
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
-    canvas->AddComponent<engine::CanvasScaler>();
-    const glm::vec2 topLeft{0.0f, 1.0f};
-    auto* label = UiChild(*canvas, "Armour Label", topLeft, {40.0f, -200.0f}, {200.0f, 36.0f})
-                      ->AddComponent<engine::Text>();
-    label->text = "ARMOUR";
-    label->fontSize = 24.0f;
-    label->wordWrap = false;
-    UiChild(*canvas, "Armour Back", topLeft, {40.0f, -236.0f}, {260.0f, 16.0f})
-        ->AddComponent<engine::Image>()
-        ->color = {0.1f, 0.1f, 0.12f, 0.7f};
-    auto* fill = UiChild(*canvas, "Armour Fill", topLeft, {40.0f, -236.0f}, {260.0f, 16.0f})
-                     ->AddComponent<engine::Image>();
-    fill->color = {0.55f, 0.7f, 0.9f, 0.95f};
-    fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::Image::FillMethod::Horizontal;
-    fill->fillOrigin = static_cast<int>(engine::Image::OriginHorizontal::Left);
-    canvas->AddComponent<game::ArmorProgressBar>()->fillImage = fill;
-}
-
 } // namespace
 
 void RegisterCombatTemplates() {
@@ -524,12 +501,30 @@ void AddPlayerCombat(GameObject& root, GameObject& model, game::PlayerHealth* he
     if (health) health->ArmorInventory = armor;
 }
 
+void BuildArmorBar(GameObject& panel) {
+    const glm::vec2 topLeft{0.0f, 1.0f};
+    auto* label = UiChild(panel, "Armour Label", topLeft, {40.0f, -200.0f}, {200.0f, 36.0f})
+                      ->AddComponent<engine::Text>();
+    label->text = "ARMOUR";
+    label->fontSize = 24.0f;
+    label->wordWrap = false;
+    UiChild(panel, "Armour Back", topLeft, {40.0f, -236.0f}, {260.0f, 16.0f})
+        ->AddComponent<engine::Image>()
+        ->color = {0.1f, 0.1f, 0.12f, 0.7f};
+    auto* fill = UiChild(panel, "Armour Fill", topLeft, {40.0f, -236.0f}, {260.0f, 16.0f})
+                     ->AddComponent<engine::Image>();
+    fill->color = {0.55f, 0.7f, 0.9f, 0.95f};
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    fill->fillOrigin = static_cast<int>(engine::Image::OriginHorizontal::Left);
+    fill->gameObject()->AddComponent<game::ArmorProgressBar>()->fillImage = fill;
+}
+
 void BuildCombat() {
     engine::BuildScope scope;
     auto* explosions = GameObject::Create("Explosions")->AddComponent<game::ExplosionsCreator>();
     explosions->defaultMask = LayerMask::GetMask("Default", "Enemy", "Items", "Interactable", "Train");
     explosions->maxCollidersPerExplosion = 64;
-    BuildArmorBar();
 
     // To the right of the start, past the usable boxes: the dummy, three sticks on the grass, and
     // a zombie standing by its campfire, facing the player, within a stick's blast of the fire.

@@ -31,6 +31,10 @@ void AddPlayerCombat(engine::GameObject& root, engine::GameObject& model, game::
 // dummy, a few sticks of dynamite, a campfire and a zombie standing by it.
 void BuildCombat();
 
+// The worn armour against the maximum, on the game panel under the health bar and the tool bar,
+// so it shows and hides with the rest of the play screen.
+void BuildArmorBar(engine::GameObject& panel);
+
 // The "Game" scene's zombies: the group organizer, the section spawners' table, the night
 // spawner on the player with its three kinds of night, and a pair of zombies across the line.
 void BuildZombiePopulation(game::Player* player);

@@ -360,26 +360,68 @@ void BuildStump(GameObject& root) {
 
 // ---- Track ----
 
+// The sleepers of a stretch of track, one every 1.2 m from z0 + 0.6 to z1, `from` the index-th.
+// A sleeper's top is 5 cm above the ballast, never one plane with it, so the far track does not
+// flicker between them.
+int LaySleepers(GameObject& track, const Coat& coat, float z0, float z1, int from, int count) {
+    const float y = kLocomotiveStart.y - 0.07f;
+    int laid = 0;
+    for (int i = from; laid < count; ++i, ++laid) {
+        const float z = z0 + 0.6f + 1.2f * static_cast<float>(i);
+        if (z >= z1) break;
+        Box(track, "Sleeper", {0.0f, y, z}, {2.4f, 0.06f, 0.25f}, coat, false);
+    }
+    return laid;
+}
+
+// Lays a generated section's sleepers a stretch a frame from the frame after the section appears:
+// some 250 boxes would otherwise all weigh on the frame that lays it, 600 m ahead of the train,
+// where nobody sees them arrive.
+class SleeperLayer : public engine::Behaviour {
+public:
+    SleeperLayer() { SetFramePhases(0); }
+    float z0 = 0.0f, z1 = 0.0f;
+    static constexpr int kPerFrame = 50;
+
+    void Start() override { StartRoutine(Lay()); }
+
+private:
+    engine::Routine Lay() {
+        const Coat coat("Sleeper");
+        for (int from = 0;; from += kPerFrame) {
+            if (LaySleepers(*gameObject(), coat, z0, z1, from, kPerFrame) < kPerFrame) break;
+            co_await engine::WaitForNextFrame();
+        }
+    }
+};
+
 // Ballast, two rails and sleepers from z0 to z1 along x = kTrackX, the rail tops level with the
 // locomotive's wheels; telegraph poles every 50 m beside it. Looks only: the train runs on its
-// own kinematic body.
-void BuildTrack(GameObject& root, float z0, float z1) {
+// own kinematic body. A generated section's sleepers are laid over the frames after it
+// (`sleepersLater`).
+void BuildTrack(GameObject& root, float z0, float z1, bool sleepersLater = false) {
     GameObject* track = Empty(root, "Track", {kTrackX, 0.0f, 0.0f});
     const float railTop = kLocomotiveStart.y;
     const float mid = (z0 + z1) * 0.5f, length = z1 - z0;
-    // A raised bed: the ballast's top 6 cm above the grass and the sleepers' tops 5 cm above the
-    // ballast, never one plane with another, so the far track does not flicker between them.
+    // A raised bed: the ballast's top 6 cm above the grass, under the sleepers.
     const float ballastTop = railTop - 0.09f, ballastBottom = kGroundTop - 0.01f;
     Box(*track, "Ballast", {0.0f, (ballastTop + ballastBottom) * 0.5f, mid},
         {2.8f, ballastTop - ballastBottom, length}, "Ballast", false);
+    const Coat rail("Rail");
     for (float x : {-0.72f, 0.72f})
-        Box(*track, "Rail", {x, railTop - 0.06f, mid}, {0.08f, 0.12f, length}, "Rail", false);
-    for (float z = z0 + 0.6f; z < z1; z += 1.2f)
-        Box(*track, "Sleeper", {0.0f, railTop - 0.07f, z}, {2.4f, 0.06f, 0.25f}, "Sleeper", false);
+        Box(*track, "Rail", {x, railTop - 0.06f, mid}, {0.08f, 0.12f, length}, rail, false);
+    if (sleepersLater) {
+        auto* layer = track->AddComponent<SleeperLayer>();
+        layer->z0 = z0;
+        layer->z1 = z1;
+    } else {
+        LaySleepers(*track, Coat("Sleeper"), z0, z1, 0, 1 << 20);
+    }
+    const Coat pole("Pole");
     for (float z = z0 + 25.0f; z < z1; z += 50.0f) {
         Shape(*track, "Telegraph Pole", PrimitiveType::Cylinder, {-4.2f, kGroundTop + 3.5f, z},
-              {0.22f, 3.5f, 0.22f}, "Pole", true);
-        Box(*track, "Crossarm", {-4.2f, kGroundTop + 6.5f, z}, {1.4f, 0.1f, 0.1f}, "Pole", false);
+              {0.22f, 3.5f, 0.22f}, pole, true);
+        Box(*track, "Crossarm", {-4.2f, kGroundTop + 6.5f, z}, {1.4f, 0.1f, 0.1f}, pole, false);
     }
 }
 
@@ -598,14 +640,15 @@ void SectionVolume(GameObject& root, float z0, float z1) {
     root.SetLayer(SectionsLayer());
 }
 
-// Zombies standing about the section when it is laid, each lot by chance, two lots a frame;
+// Zombies standing about the section when it is laid, each lot by chance, one lot a frame (a
+// zombie is a whole body of bones, and the first lot shares the frame that lays the section);
 // Init'ed as they appear and parented to the spawner, so they go with the section.
 game::ZombieSpawner* AddZombies(GameObject& root) {
     auto* spawner = Empty(root, "Zombie Spawner", glm::vec3(0.0f))->AddComponent<game::ZombieSpawner>();
     spawner->spawnPoints = Lots(root, "Zombie Points", "Zombies", kOnTheTrackLine);
     if (auto* chance = Table<game::FloatContainer>("ZombieSpawnChance")) spawner->spawnChance = chance->GetValue();
     spawner->optimizedSpawning = true;
-    spawner->maxSpawnPerFrame = 2;
+    spawner->maxSpawnPerFrame = 1;
     return spawner;
 }
 
@@ -632,7 +675,7 @@ void BuildSection(GameObject& root) {
         enabler->targets = {navigation[i]};
         if (i == 0) enabler->targets.emplace_back(walkable);
     }
-    BuildTrack(root, 0.0f, kSectionLength);
+    BuildTrack(root, 0.0f, kSectionLength, true);
     BuildSectionTrigger(root, 20.0f, 4.0f);
 
     // Loose houses on lots either side of the line, facing it; laid at once, so their footprints

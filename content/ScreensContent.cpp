@@ -1,6 +1,7 @@
 #include "content/ScreensContent.h"
 
 #include "content/Build.h"
+#include "content/CombatContent.h"
 
 #include "game/combat/HeldItemUiToggles.h"
 #include "game/items/inventory/SelectedVolumeController.h"
@@ -267,6 +268,7 @@ game::GamePanel* BuildGamePanel(GameObject& canvas) {
     for (const char* tool : {"Revolver", "Shovel", "Sack", "Bandage"})
         toolbar->btnPrefabs.push_back({engine::TemplateRef{ToolButtonTemplate(tool)}, Tool(tool)});
     panel->Toolbar = toolbar;
+    BuildArmorBar(*go);
 
     // Upper right: the balances, then the revolver's rounds.
     engine::Text* money = BalanceText(*go, "Money Text", -30.0f, {1.0f, 0.9f, 0.45f, 1.0f});

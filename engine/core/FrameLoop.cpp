@@ -33,10 +33,10 @@ std::vector<Component*>& Snapshot(std::uint8_t phase) {
     static std::vector<Component*> buffers[8];
     auto& snap = buffers[phase & 7];
     snap.clear();
-    auto& list = World::Get().components;
+    auto& list = World::Get().stepped;
     snap.reserve(list.size());
     for (auto& e : list)
-        if (e.second && (e.second->framePhases() & phase)) snap.push_back(e.second);
+        if (e.component && (e.phases & phase)) snap.push_back(e.component);
     return snap;
 }
 

@@ -85,6 +85,15 @@ Scene* World::AppScene() {
 
 void World::Register(Component* c) {
     auto id = c->GetInstanceID();
+    // Its steps are set by its constructor, so they are known by now and never change.
+    if (const std::uint8_t phases = c->framePhases()) {
+        if (stepped.empty() || stepped.back().id < id)
+            stepped.push_back({id, c, phases});
+        else
+            stepped.insert(std::lower_bound(stepped.begin(), stepped.end(), id,
+                                            [](auto& e, std::uint64_t v) { return e.id < v; }),
+                           {id, c, phases});
+    }
     if (components.empty() || components.back().first < id) {
         components.emplace_back(id, c);
         return;
@@ -102,6 +111,11 @@ void World::Unregister(Component* c) {
         it->second = nullptr;
         componentsDirty = true;
     }
+    if (c->framePhases()) {
+        auto s = std::lower_bound(stepped.begin(), stepped.end(), id,
+                                  [](auto& e, std::uint64_t v) { return e.id < v; });
+        if (s != stepped.end() && s->id == id) s->component = nullptr;
+    }
     if (c->pendingStart_) {
         auto p = std::find(pendingStart.begin(), pendingStart.end(), c);
         if (p != pendingStart.end()) pendingStart.erase(p);
@@ -115,6 +129,7 @@ void World::Unregister(Component* c) {
 void World::Compact() {
     if (!componentsDirty) return;
     std::erase_if(components, [](auto& e) { return e.second == nullptr; });
+    std::erase_if(stepped, [](auto& e) { return e.component == nullptr; });
     componentsDirty = false;
 }
 
@@ -214,6 +229,7 @@ void World::Reset() {
     activeScene.reset();
     appScene.reset();
     components.clear();
+    stepped.clear();
     componentsDirty = false;
     pendingStart.clear();
     destroyObjects.clear();

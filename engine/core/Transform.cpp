@@ -12,7 +12,24 @@
 namespace engine {
 
 glm::vec3 Transform::localEulerAngles() const { return Quat::ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation_ = Quat::Euler(d); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+    localRotation_ = Quat::Euler(d);
+    PoseChanged();
+}
+
+// One counter for every transform, only ever counting up, so a stamp is never seen twice.
+std::uint64_t Transform::NextPoseVersion() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+void Transform::PoseChanged() { StampPose(NextPoseVersion()); }
+
+void Transform::StampPose(std::uint64_t version) {
+    poseVersion_ = version;
+    for (Transform* child : children_)
+        child->StampPose(version);
+}
 
 glm::vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -20,6 +37,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    PoseChanged();
 }
 
 glm::quat Transform::rotation() const {
@@ -28,6 +46,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::SetRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    PoseChanged();
 }
 
 glm::vec3 Transform::eulerAngles() const { return Quat::ToEuler(rotation()); }
@@ -72,9 +91,10 @@ void Transform::Translate(const glm::vec3& delta, Space space) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
     glm::quat q = Quat::Euler(eulerDegrees);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * q);
-    else
+        PoseChanged();
+    } else
         SetRotation(q * rotation());
 }
 
@@ -182,6 +202,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
     }
+    PoseChanged();
     gameObject_->RefreshActive();
 }
 

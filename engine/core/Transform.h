@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
 #include <vector>
@@ -17,16 +18,25 @@ enum class Space { World, Self };
 // back in [0, 360).
 class Transform {
 public:
-    explicit Transform(GameObject* owner) : gameObject_(owner) {}
+    explicit Transform(GameObject* owner) : gameObject_(owner), poseVersion_(NextPoseVersion()) {}
 
     GameObject* gameObject() const { return gameObject_; }
 
     glm::vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        PoseChanged();
+    }
     glm::quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        PoseChanged();
+    }
     glm::vec3 localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        PoseChanged();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -74,7 +84,17 @@ public:
     // Direct child by name, or a path "a/b/c".
     Transform* Find(std::string_view path) const;
 
+    // A stamp that changes whenever the world pose may have: at every write to this transform or
+    // to any parent above it, and at a new parent. Systems that mirror world poses (physics)
+    // compare it with the stamp they last synced, so a still world costs them no arithmetic.
+    std::uint64_t poseVersion() const { return poseVersion_; }
+
 private:
+    static std::uint64_t NextPoseVersion();
+    // Stamps this transform and everything under it: their world poses follow this one.
+    void PoseChanged();
+    void StampPose(std::uint64_t version);
+
     friend class GameObject;
     friend struct World;
     friend class BuildScope;
@@ -84,6 +104,7 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint64_t poseVersion_;
 };
 
 } // namespace engine

@@ -18,6 +18,14 @@ class Scene;
 struct World {
     // Every component that has been attached and not yet freed, in creation (= id) order.
     std::vector<std::pair<std::uint64_t, Component*>> components;
+    // The same, kept to those that take part in a per-frame step (most components, renderers and
+    // colliders among them, take part in none), with the steps they take: what the frame walks.
+    struct Stepped {
+        std::uint64_t id;
+        Component* component;
+        std::uint8_t phases;
+    };
+    std::vector<Stepped> stepped;
     bool componentsDirty = false; // some entries were freed and are null
 
     std::vector<Component*> pendingStart;

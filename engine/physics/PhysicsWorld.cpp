@@ -951,8 +951,17 @@ void PhysicsWorld::AddCollider(Collider* c) {
     UpdateWorldShape(rec);
     c->rec_ = &rec;
     colliders_[c] = std::move(owned);
+    rec.listIndex = colliderList_.size();
     colliderList_.push_back(&rec);
     Attach(rec, FindBodyFor(c, nullptr));
+}
+
+void PhysicsWorld::CloseColliderListHoles() {
+    if (!colliderListHoles_) return;
+    std::erase(colliderList_, nullptr);
+    for (std::size_t i = 0; i < colliderList_.size(); ++i)
+        colliderList_[i]->listIndex = i;
+    colliderListHoles_ = false;
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
@@ -960,7 +969,8 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     if (!rec) return;
     ForgetPairsOf(rec->id);
     if (world_) Detach(*rec);
-    std::erase(colliderList_, rec);
+    colliderList_[rec->listIndex] = nullptr;
+    colliderListHoles_ = true;
     c->rec_ = nullptr;
     colliders_.erase(c);
 }
@@ -1126,6 +1136,7 @@ void PhysicsWorld::SettingsChanged() {
         RefreshObjectBits(b->objRec);
         Refilter(b->bt.get());
     }
+    CloseColliderListHoles();
     for (auto* r : colliderList_)
         if (r->object) {
             RefreshObjectBits(r->objRec);
@@ -1195,59 +1206,65 @@ void PhysicsWorld::PreStep(float dt) {
         }
     }
 
+    // Only what moved since the last step is posed again: a transform's stamp changes with every
+    // write to it or above it, so an unchanged stamp is an unchanged world pose.
     for (auto* b : bodyList_) {
         Transform* t = b->rb->transform();
-        Pose p = WorldPose(t);
-        if (!Finite(p)) {
-            if (b->valid) {
-                Log::Warning(
-                    "Rigidbody on '" + b->rb->gameObject()->name +
-                        "' has a transform that is not finite; it is left out until it is finite again",
-                    b->rb);
-                RemoveBodyFromWorld(*b);
-                b->valid = false;
-            }
-            continue;
-        }
-        if (!b->valid) {
-            b->valid = true;
-            b->pose = p;
-            RebuildBody(*b);
-        }
-        if (p.scale != b->pose.scale) {
-            // Every shape of the body scales with it.
-            b->pose = p;
-            RemoveBodyFromWorld(*b);
-            b->compound.reset();
-            for (auto* s : b->solids) {
-                s->pose = WorldPose(s->collider->transform());
-                BuildShape(*s, s->pose.scale);
-                UpdateWorldShape(*s);
-            }
-            RebuildBody(*b);
-        }
         const bool kinematic = b->rb->isKinematic();
-        if (!(p == b->pose)) {
-            btTransform tr = BodyTransformFor(*b, p);
-            b->bt->setWorldTransform(tr);
-            bool carried = false;
-            if (kinematic)
-                for (auto* m : movers)
-                    if (t->IsChildOf(m)) {
-                        carried = true;
-                        break;
-                    }
-            // A carried kinematic body keeps the last pose as where it came from, so Bullet
-            // derives its velocity from the move; anything else is a teleport.
-            if (!carried) b->bt->setInterpolationWorldTransform(tr);
-            if (!kinematic) b->bt->activate(true);
-            if (b->inWorld) world_->updateSingleAabb(b->bt.get());
-            b->pose = p;
-            for (auto* s : b->solids) {
-                s->pose = s->collider->gameObject() == b->rb->gameObject()
-                              ? p
-                              : WorldPose(s->collider->transform());
-                s->worldDirty = true;
+        const std::uint64_t version = t->poseVersion();
+        if (version != b->poseVersion || !b->valid) {
+            b->poseVersion = version;
+            Pose p = WorldPose(t);
+            if (!Finite(p)) {
+                if (b->valid) {
+                    Log::Warning(
+                        "Rigidbody on '" + b->rb->gameObject()->name +
+                            "' has a transform that is not finite; it is left out until it is finite again",
+                        b->rb);
+                    RemoveBodyFromWorld(*b);
+                    b->valid = false;
+                }
+                continue;
+            }
+            if (!b->valid) {
+                b->valid = true;
+                b->pose = p;
+                RebuildBody(*b);
+            }
+            if (p.scale != b->pose.scale) {
+                // Every shape of the body scales with it.
+                b->pose = p;
+                RemoveBodyFromWorld(*b);
+                b->compound.reset();
+                for (auto* s : b->solids) {
+                    s->pose = WorldPose(s->collider->transform());
+                    BuildShape(*s, s->pose.scale);
+                    UpdateWorldShape(*s);
+                }
+                RebuildBody(*b);
+            }
+            if (!(p == b->pose)) {
+                btTransform tr = BodyTransformFor(*b, p);
+                b->bt->setWorldTransform(tr);
+                bool carried = false;
+                if (kinematic)
+                    for (auto* m : movers)
+                        if (t->IsChildOf(m)) {
+                            carried = true;
+                            break;
+                        }
+                // A carried kinematic body keeps the last pose as where it came from, so Bullet
+                // derives its velocity from the move; anything else is a teleport.
+                if (!carried) b->bt->setInterpolationWorldTransform(tr);
+                if (!kinematic) b->bt->activate(true);
+                if (b->inWorld) world_->updateSingleAabb(b->bt.get());
+                b->pose = p;
+                for (auto* s : b->solids) {
+                    const Transform* st = s->collider->transform();
+                    s->pose = s->collider->gameObject() == b->rb->gameObject() ? p : WorldPose(st);
+                    s->poseVersion = st->poseVersion();
+                    s->worldDirty = true;
+                }
             }
         }
         // Solid children on their own objects may have moved within the body.
@@ -1255,6 +1272,9 @@ void PhysicsWorld::PreStep(float dt) {
             const glm::quat inv = glm::inverse(b->pose.rotation);
             for (auto* s : b->solids) {
                 if (s->collider->gameObject() == b->rb->gameObject()) continue;
+                const std::uint64_t solidVersion = s->collider->transform()->poseVersion();
+                if (solidVersion == s->poseVersion) continue;
+                s->poseVersion = solidVersion;
                 Pose sp = WorldPose(s->collider->transform());
                 if (sp == s->pose) continue;
                 s->pose = sp;
@@ -1273,8 +1293,10 @@ void PhysicsWorld::PreStep(float dt) {
         b->preStepVelocity = ToGlm(b->bt->getLinearVelocity());
     }
 
+    CloseColliderListHoles();
     for (std::size_t i = 0; i < colliderList_.size(); ++i) {
         ColliderRec* rec = colliderList_[i];
+        if (!rec) continue; // removed while the list is walked
         GameObject* go = rec->collider->gameObject();
         // A collider moved under another parent may belong to another body now.
         const Transform* parent = go->transform()->parent();
@@ -1302,6 +1324,9 @@ void PhysicsWorld::PreStep(float dt) {
             }
         }
         if (!rec->object) continue;
+        const std::uint64_t version = go->transform()->poseVersion();
+        if (version == rec->poseVersion && rec->valid) continue;
+        rec->poseVersion = version;
         Pose p = WorldPose(go->transform());
         if (!(p == rec->pose) || !rec->valid) SetStandalonePose(*rec, p);
     }
@@ -1329,6 +1354,7 @@ void PhysicsWorld::PostStep() {
         Transform* t = b->rb->transform();
         t->SetPositionAndRotation(pos, q);
         b->pose = t->parent() ? WorldPose(t) : Pose{t->localPosition(), t->localRotation(), t->localScale()};
+        b->poseVersion = t->poseVersion();
         for (auto* s : b->solids) {
             s->pose = s->collider->gameObject() == b->rb->gameObject() ? b->pose
                                                                        : WorldPose(s->collider->transform());
@@ -1756,10 +1782,12 @@ void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     auto key = PairKey(a->GetInstanceID(), b->GetInstanceID());
     if (ignore) {
         if (!ignoredPairs_.insert(key).second) return;
+        ignoredPairsByHigher_.insert({key.second, key.first});
         ++ignoreCounts_[key.first];
         ++ignoreCounts_[key.second];
     } else {
         if (!ignoredPairs_.erase(key)) return;
+        ignoredPairsByHigher_.erase({key.second, key.first});
         for (auto id : {key.first, key.second})
             if (--ignoreCounts_[id] <= 0) ignoreCounts_.erase(id);
     }
@@ -1775,15 +1803,17 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) cons
 
 void PhysicsWorld::ForgetIgnoresOf(std::uint64_t id) {
     if (!ignoreCounts_.count(id)) return;
-    for (auto it = ignoredPairs_.begin(); it != ignoredPairs_.end();) {
-        if (it->first != id && it->second != id) {
-            ++it;
-            continue;
+    // Its pairs where it is the lower id, then where it is the higher: each a run of one set.
+    auto forget = [&](auto& bySelf, auto& byOther) {
+        for (auto it = bySelf.lower_bound({id, 0}); it != bySelf.end() && it->first == id;) {
+            const std::uint64_t other = it->second;
+            if (--ignoreCounts_[other] <= 0) ignoreCounts_.erase(other);
+            byOther.erase({other, id});
+            it = bySelf.erase(it);
         }
-        const std::uint64_t other = it->first == id ? it->second : it->first;
-        if (--ignoreCounts_[other] <= 0) ignoreCounts_.erase(other);
-        it = ignoredPairs_.erase(it);
-    }
+    };
+    forget(ignoredPairs_, ignoredPairsByHigher_);
+    forget(ignoredPairsByHigher_, ignoredPairs_);
     ignoreCounts_.erase(id);
 }
 

@@ -138,6 +138,8 @@ struct ColliderRec {
     bool valid = true;       // false while its pose or shape is not finite
     bool worldDirty = false; // `world` lags `pose` until a query needs it
     int materialVersion = 0;
+    std::uint64_t poseVersion = 0; // its transform's pose stamp when the step last checked it
+    std::size_t listIndex = 0;     // in the world's list of colliders
 };
 
 struct BodyRec {
@@ -158,6 +160,7 @@ struct BodyRec {
     bool inWorld = false;
     bool valid = true;
     float dampingStep = 0.0f; // the step the damping was computed for
+    std::uint64_t poseVersion = 0; // its transform's pose stamp when the step last checked it
 };
 
 // The physics world: an engine module that steps Bullet inside the fixed steps and tells
@@ -258,7 +261,12 @@ private:
     std::unordered_map<const Collider*, std::unique_ptr<ColliderRec>> colliders_;
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyRec>> bodies_;
     // Iteration lists in registration order, so stepping is deterministic.
+    // In the order they came; a removed one leaves a hole (a section going takes hundreds at
+    // once, and closing each gap alone would move the thousands after it every time), closed
+    // before the list is next walked.
     std::vector<ColliderRec*> colliderList_;
+    bool colliderListHoles_ = false;
+    void CloseColliderListHoles();
     std::vector<BodyRec*> bodyList_;
 
     // Collider pairs touching after the last step, sorted by (a, b), a the lower collider id.
@@ -296,6 +304,7 @@ private:
     std::vector<std::unique_ptr<JointRec>> joints_;
     std::vector<std::pair<int, BodyRec*>> postOrder_; // bodies to write back after a step, by depth
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs_; // lower id first
+    std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairsByHigher_; // the same, higher first
     std::unordered_map<std::uint64_t, int> ignoreCounts_;            // entries per collider id
     bool registered_ = false;
     bool stepping_ = false;

@@ -84,10 +84,7 @@ void LevelGenerator::RemoveSection(LevelSection* section) {
         if (WorldItemObject* item = entry.Get(); item && item->transform()->IsChildOf(rootTransform))
             engine::Object::Destroy(item->gameObject());
     // A zombie goes whole, its mind with its bones, like a world item.
-    for (ZombieAI* zombie : root->GetComponentsInChildren<ZombieAI>(true))
-        engine::Object::Destroy(zombie->gameObject());
-    for (engine::Rigidbody* body : root->GetComponentsInChildren<engine::Rigidbody>(true))
-        engine::Object::Destroy(body->gameObject());
+    DestroyZombiesAndBodies(*rootTransform);
     const auto areas = GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList();
     for (const auto& entry : areas)
         if (SpawnArea* area = entry.Get(); area && area->transform()->IsChildOf(rootTransform))
@@ -100,6 +97,18 @@ void LevelGenerator::RemoveSection(LevelSection* section) {
     engine::Object::Destroy(root);
     navigationPending_ = true;
     if (!clearing_) StartRoutine(ClearRemovedSections());
+}
+
+// One walk over the section (thousands of objects), not one per kind; what goes is not walked
+// into, as everything under it goes with it.
+void LevelGenerator::DestroyZombiesAndBodies(engine::Transform& part) {
+    for (engine::Transform* child : part.children()) {
+        engine::GameObject* go = child->gameObject();
+        if (go->GetComponent<ZombieAI>() || go->GetComponent<engine::Rigidbody>())
+            engine::Object::Destroy(go);
+        else
+            DestroyZombiesAndBodies(*child);
+    }
 }
 
 engine::Transform* LevelGenerator::RemovedSectionsHolder() {

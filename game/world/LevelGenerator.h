@@ -53,6 +53,7 @@ public:
 private:
     void LayOneSection();
     void RemoveSection(LevelSection* section);
+    static void DestroyZombiesAndBodies(engine::Transform& part);
     engine::Transform* RemovedSectionsHolder();
     engine::Routine ClearRemovedSections();
 

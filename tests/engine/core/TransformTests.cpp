@@ -88,6 +88,54 @@ TEST_F(TransformTest, ParentingUnderAnInactiveParentDeactivates) {
     EXPECT_FALSE(child->activeInHierarchy());
 }
 
+// The pose stamp is what physics trusts to skip a still collider: every kind of write must
+// change it for the written transform and all below it, and nothing else may.
+TEST_F(TransformTest, ThePoseStampChangesWithEveryWriteAtOrAboveAndOnlyThen) {
+    auto* root = Make("root")->transform();
+    auto* mid = Make("mid", root)->transform();
+    auto* leaf = Make("leaf", mid)->transform();
+    auto* aside = Make("aside", root)->transform();
+    auto* elsewhere = Make("elsewhere")->transform();
+    struct Write {
+        const char* name;
+        Transform* at;
+        void (*write)(Transform*);
+    };
+    const Write writes[] = {
+        {"SetLocalPosition", mid, [](Transform* t) { t->SetLocalPosition({1, 2, 3}); }},
+        {"SetLocalRotation", mid, [](Transform* t) { t->SetLocalRotation(Quat::Euler({0, 30, 0})); }},
+        {"SetLocalScale", mid, [](Transform* t) { t->SetLocalScale({2, 2, 2}); }},
+        {"SetLocalEulerAngles", mid, [](Transform* t) { t->SetLocalEulerAngles({10, 0, 0}); }},
+        {"SetPosition", root, [](Transform* t) { t->SetPosition({5, 0, 0}); }},
+        {"SetRotation", root, [](Transform* t) { t->SetRotation(Quat::Euler({0, 0, 15})); }},
+        {"Rotate in its own space", mid, [](Transform* t) { t->Rotate({0, 5, 0}); }},
+        {"Rotate in the world", mid, [](Transform* t) { t->Rotate({0, 5, 0}, Space::World); }},
+        {"Translate", root, [](Transform* t) { t->Translate({0, 1, 0}); }},
+        {"LookAt", mid, [](Transform* t) { t->LookAt({0, 0, 50}); }},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.name);
+        const std::uint64_t leafBefore = leaf->poseVersion(), asideBefore = aside->poseVersion(),
+                            elsewhereBefore = elsewhere->poseVersion();
+        w.write(w.at);
+        EXPECT_NE(leaf->poseVersion(), leafBefore);
+        EXPECT_EQ(elsewhere->poseVersion(), elsewhereBefore);
+        if (w.at == mid) EXPECT_EQ(aside->poseVersion(), asideBefore); // a sibling of the written
+    }
+
+    // Reading leaves it; a new parent changes it, with the world pose kept or not.
+    const std::uint64_t still = leaf->poseVersion();
+    (void)leaf->position();
+    (void)leaf->rotation();
+    (void)leaf->lossyScale();
+    EXPECT_EQ(leaf->poseVersion(), still);
+    leaf->SetParent(aside);
+    EXPECT_NE(leaf->poseVersion(), still);
+    const std::uint64_t moved = leaf->poseVersion();
+    leaf->SetParent(elsewhere, false);
+    EXPECT_NE(leaf->poseVersion(), moved);
+}
+
 TEST(MathTest, RotateTowardsReturnsTheTargetExactlyWithinTheStep) {
     glm::quat from = Quat::Euler(0, 0, 0), to = Quat::Euler(0, 30, 0);
     EXPECT_EQ(Quat::RotateTowards(from, to, 45.0f), to);

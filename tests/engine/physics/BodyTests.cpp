@@ -95,6 +95,31 @@ TEST_F(BodyTest, MovingAStaticColliderTeleportsItAndWakesWhatRestsOnIt) {
     EXPECT_LT(crate->transform()->position().y, restY - 0.5f) << "the crate lost its support and fell";
 }
 
+// A step only poses again what was written since the last one; a write to any parent above a
+// still collider, however far up, or a new parent, still reaches it.
+TEST_F(BodyTest, AStaticColliderFollowsAWriteAboveItAndANewParent) {
+    auto* town = Make("Town");
+    auto* street = Make("Street", town->transform());
+    auto* wall = Box("Wall", {0, 0, 0}, {2, 2, 2});
+    wall->transform()->SetParent(street->transform());
+    Steps(3); // posed once, then left alone
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+
+    town->transform()->SetPosition({20, 0, 0});
+    Steps(1);
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    ASSERT_TRUE(Physics::Raycast({20, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), wall);
+
+    auto* elsewhere = Make("Elsewhere");
+    elsewhere->transform()->SetPosition({-30, 0, 0});
+    wall->transform()->SetParent(elsewhere->transform(), false); // its local pose kept: 30 m west
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({-30, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), wall);
+}
+
 TEST_F(BodyTest, MaterialsCombineAndASwapReachesContactsAlreadyTouching) {
     Ground();
     PhysicsMaterial ice;

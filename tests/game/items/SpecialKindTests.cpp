@@ -201,7 +201,9 @@ TEST_F(SpecialKindTest, StoredStateThatCannotBeReadIsReportedAndValuesBeyondALim
         auto item = ItemInstance::InstanceFromSaveData(c.record, &complete);
         ASSERT_NE(item, nullptr) << "the item itself is kept";
         EXPECT_EQ(complete, c.read);
-        if (auto* w = dynamic_cast<WaterContainerInstance*>(item.get())) EXPECT_EQ(w->WaterLeft(), c.value);
+        if (auto* w = dynamic_cast<WaterContainerInstance*>(item.get())) {
+            EXPECT_EQ(w->WaterLeft(), c.value);
+        }
         if (auto* b = dynamic_cast<ItemsContainerItemInstance*>(item.get())) {
             EXPECT_EQ(b->ItemsInside(), c.value);
             EXPECT_LE(b->GetModel()->SlotsCount(), bag->ItemsCapacity);

@@ -256,6 +256,10 @@ TEST_F(Screens, TheHealthBarFollowsDamageAndTheGameOverPanelShowsTheDistanceASec
         << travelled;
     EXPECT_FALSE(Visible(ui->GamePanel.Get()));
     EXPECT_FALSE(Visible(touch));
+    // The armour bar goes with the rest of the play screen.
+    engine::Transform* armour = ui->GamePanel->gameObject()->transform()->Find("Armour Fill");
+    ASSERT_NE(armour, nullptr);
+    EXPECT_FALSE(armour->gameObject()->activeInHierarchy());
 }
 
 TEST_F(Screens, RestartFromTheGameOverPanelBuildsTheSceneAgainWithFreshPanels) {

@@ -193,7 +193,9 @@ TEST_F(Banks, TheCodeIsDrawnDigitByDigitOverTheWholeRange) {
             EXPECT_GE(digit, c.pattern[0]) << bank->BankCode();
             EXPECT_LE(digit, c.pattern[1]) << bank->BankCode();
         }
-        if (c.warning) EXPECT_EQ(Warnings(c.warning), 1u) << c.warning;
+        if (c.warning) {
+            EXPECT_EQ(Warnings(c.warning), 1u) << c.warning;
+        }
     }
 }
 
