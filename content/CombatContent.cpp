@@ -34,6 +34,7 @@
 #include "game/combat/PlayerRagdoll.h"
 #include "game/combat/RagdollController.h"
 #include "game/combat/AiGroupsOrganizer.h"
+#include "game/combat/TurretTarget.h"
 #include "game/combat/ZombieAI.h"
 #include "game/player/Player.h"
 #include "game/world/NightZombieSpawner.h"
@@ -279,6 +280,8 @@ void BuildZombie(GameObject& root, const ZombieKind& kind) {
     Hitboxes hitboxes;
     hitboxes.owner = health;
     GameObject* hips = Skeleton(root, {kZombieSkin, kind.shirt, kZombieTrousers, true, root.layer()}, &hitboxes);
+    // Turrets aim at its hips, and stop at its death.
+    hips->AddComponent<game::TurretTarget>()->enemyHealth = health;
     // Glowing eyes that go out when it dies.
     GameObject* head = hips->transform()->Find("Chest")->Find("Head")->gameObject();
     GameObject* eyes = GameObject::Create("Eyes", head->transform());

@@ -23,6 +23,7 @@
 #include "content/ScreensContent.h"
 // World objects
 #include "content/WorldObjectsContent.h"
+#include "content/WeaponsContent.h"
 #include "engine/EngineAssets.h"
 #include "engine/core/SceneManager.h"
 
@@ -48,6 +49,8 @@ void RegisterAll() {
     RegisterClockScriptCommands();
     // Combat
     RegisterCombatTemplates();
+    RegisterWeaponTemplates();
+    RegisterWeaponScriptCommands();
     // Economy
     RegisterEconomyTemplates();
     RegisterEconomyScriptCommands();

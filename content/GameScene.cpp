@@ -20,6 +20,7 @@
 #include "content/ScreensContent.h"
 // World objects
 #include "content/WorldObjectsContent.h"
+#include "content/WeaponsContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Collider.h"
@@ -86,6 +87,8 @@ void BuildGameScene() {
     BuildCombat();
     // Combat: zombie groups, the zombie tables of the sections and the night spawner.
     BuildZombiePopulation(player);
+    // Combat: the bullets' collisions, the turrets' manager and the manned turret's boxes.
+    BuildWeapons(locomotive);
     // Screens: the heads-up display with the balances, the game-over panel and the touch set.
     BuildGameScreens();
 }

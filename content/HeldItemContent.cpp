@@ -1,6 +1,7 @@
 #include "content/HeldItemContent.h"
 
 #include "content/Build.h"
+#include "content/WeaponsContent.h"
 
 #include "game/toolkit/ToggleIf_PcInput.h"
 #include "game/items/CrateItem3dView.h"
@@ -115,7 +116,10 @@ void RegisterHandViewTemplates() {
             hand = {it->second->Mesh(), it->second->size, it->second->color, false, false};
         hand.ammunition = kind->assetPath().find("/Ammunition/") != std::string::npos;
         hand.bag = kind->typeName() == "ItemsContainerItemConfig";
-        engine::Templates::Register(kind->HandViewPrefab.name, [hand](GameObject& root) { BuildHandView(root, hand); });
+        // Kinds that are hand tools get their tool's view; the others the generic model.
+        engine::Templates::Register(kind->HandViewPrefab.name, [hand, kind](GameObject& root) {
+            if (!BuildToolHandView(root, *kind)) BuildHandView(root, hand);
+        });
     }
 }
 

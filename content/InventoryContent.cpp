@@ -1,4 +1,5 @@
 #include "content/InventoryContent.h"
+#include "content/WeaponsContent.h"
 
 #include "content/Build.h"
 #include "content/ContainerContent.h"
@@ -215,6 +216,7 @@ void BuildWorldItem(GameObject& root, const WorldLook& look) {
 
     auto* item = root.AddComponent<game::WorldItemObject>();
     item->FillReferences();
+    AddWorldItemParts(root, look.worldTemplate);
 }
 
 // A slot of the hot bar (and of the container panel's grid): a dark tile, a highlight behind the

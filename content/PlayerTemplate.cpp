@@ -6,6 +6,9 @@
 #include "content/InventoryContent.h"
 // Combat
 #include "content/CombatContent.h"
+#include "content/WeaponsContent.h"
+#include "game/player/PlayerRotationController.h"
+#include "game/presentation/ViewSetupController.h"
 #include "content/WorldObjectsContent.h"
 #include "game/items/CurrentItem3DView.h"
 #include "game/items/inventory/ContainersManager.h"
@@ -139,9 +142,11 @@ void BuildPlayer(GameObject& root) {
     // pitch pivot so they follow the look.
     GameObject* headYaw = Empty(root, "Head Yaw", {0.0f, kEyeHeight, 0.0f});
     GameObject* headPitch = Empty(*headYaw, "Head Pitch");
-    auto* firstPerson = Empty(*headPitch, "First Person View")->AddComponent<engine::VirtualCamera>();
+    // The views hang on a rig that a view setup may re-hang elsewhere (a turret's sights).
+    GameObject* cameraRig = Empty(*headPitch, "Camera Rig");
+    auto* firstPerson = Empty(*cameraRig, "First Person View")->AddComponent<engine::VirtualCamera>();
     firstPerson->fieldOfView = 70.0f;
-    auto* backView = Empty(*headPitch, "Back View", kBackViewOffset)->AddComponent<engine::VirtualCamera>();
+    auto* backView = Empty(*cameraRig, "Back View", kBackViewOffset)->AddComponent<engine::VirtualCamera>();
     backView->fieldOfView = 60.0f;
     GameObject* grabPoint = Empty(*headPitch, "Grab Point");
     GameObject* hand = Empty(*headPitch, "Hand", {0.3f, -0.3f, 0.5f});
@@ -263,6 +268,28 @@ void BuildPlayer(GameObject& root) {
     auto* containers = root.AddComponent<game::ContainersManager>();
     containers->playerInventory = inventory;
     containers->lookSwitch = lookSwitch;
+
+    // Tools in hand and the body's melee reach.
+    AddPlayerWeapons(root, *model, *hand);
+    // View setups: the default one (walking, as the template stands) applied at the first frame,
+    // replaced while a turret is manned.
+    auto* rigController = root.AddComponent<game::PlayerRotationController>();
+    rigController->playerController = controller;
+    rigController->cameraRotationTransform = cameraRig->transform();
+    rigController->transitionsTime = 0.35f;
+    auto* views = root.AddComponent<game::ViewSetupController>();
+    views->playerController = controller;
+    views->visualsRotator = modelRotator;
+    views->interactionSwitch = interactionSwitch;
+    views->grabbingToggle = grabber;
+    views->cameraController = rigController;
+    game::ViewSetup& walking = views->defaultSetup;
+    walking.viewSetupID = engine::Resources::Load<game::ViewSetupID>("ViewSetups/Default");
+    walking.viewSetupEditorData.name = "Walking";
+    walking.allowPlayerMovement = true;
+    walking.changeParent = true;
+    walking.parent = headPitch->transform();
+    walking.changeRotation = true;
 
     auto* data = root.AddComponent<game::PlayerData>();
     data->inventoryPresenter = inventory;

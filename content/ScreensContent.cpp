@@ -3,7 +3,10 @@
 #include "content/Build.h"
 #include "content/CombatContent.h"
 
+#include "game/combat/HeldItemUiToggles.h"
+#include "game/items/inventory/SelectedVolumeController.h"
 #include "game/combat/ToolData.h"
+#include "game/player/PlayerData.h"
 #include "game/economy/BondsWalletUI.h"
 #include "game/economy/MoneyWalletUI.h"
 #include "game/journey/GameController.h"
@@ -285,6 +288,10 @@ game::GamePanel* BuildGamePanel(GameObject& canvas) {
     ammoUi->ammoText = Write(*UiChild(*ammo, "Rounds", {1.0f, 0.5f}, {0.0f, 0.0f}, {140.0f, 50.0f}), "0/6",
                              40.0f, TextAnchor::MiddleRight);
     panel->AmmoUI = ammoUi;
+    // The rounds show only while a revolver is held.
+    auto* revolverOnly = go->AddComponent<game::RevolverUi>();
+    revolverOnly->uiObjects = {ammo};
+    revolverOnly->selectedVolumeController = game::PlayerData::SelectedVolumeController();
 
     // Over the middle: the day banner and passing messages, both hidden until shown.
     GameObject* day = UiChild(*go, "Day Banner", {0.5f, 1.0f}, {0.0f, -200.0f}, {600.0f, 90.0f});

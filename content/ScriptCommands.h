@@ -61,12 +61,14 @@ namespace content {
 // /proc/self/statm); distance, speed, fuel (train); money, bonds (economy); range NAME (player).
 // States: scene NAME, exists NAME, gone NAME; seated (train); grounded, holding [NAME],
 // pointing [NAME], welded NAME, ready-to-weld NAME (player); alive, ads-ready, ad-showing
-// (screens); opened NAME (world objects); vault-open (banks). Values also: ads-shown (screens);
-// health, revolver-ammo (world objects); notes, vault-openings (banks).
+// (screens); opened NAME (world objects); vault-open (banks); dead NAME, manning, tool NAME
+// (fight). Values also: ads-shown (screens); health, revolver-ammo (world objects); notes,
+// vault-openings (banks); loaded, turret-ammo (fight).
 // Reports beside those: scene; player, pointing, holding (player); train, aboard NAME (where
 // NAME is in the locomotive's frame) (train); inventory (inventory); tools (world objects);
-// note, typed (banks). Commands of the world objects: damage N, hold KIND; of the banks:
-// bank.goto, bank.kill, bank.dial. The areas in brackets register theirs in content/PlayerTemplate.cpp and
+// note, typed (banks); turret (fight). Commands of the world objects: damage N, hold KIND; of the
+// banks: bank.goto, bank.kill, bank.dial; of the fight: give, toolbar.add, zombie. The areas in
+// brackets register theirs in content/PlayerTemplate.cpp and
 // content/*Content.cpp, where each is described.
 
 // `name` is the first word of the line; `args` are the other words. On false, `report` is the

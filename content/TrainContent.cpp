@@ -1,4 +1,5 @@
 #include "content/TrainContent.h"
+#include "content/WeaponsContent.h"
 
 #include "content/Build.h"
 #include "game/interaction/GrabbableObject.h"
@@ -407,6 +408,9 @@ void BuildLocomotive(GameObject& root) {
     for (float z : {-1.0f, 1.0f})
         wall("Bunker End", {0.0f, kHeight * 0.5f, z * (inner.y + kWall) * 0.5f}, {inner.x, kHeight, kWall});
     AddCoalBag(*bunker);
+
+    // The guns on the rear platform, in front of the bunker.
+    AddTrainTurrets(root, kDeckTop);
 
     // Engine sound, louder with power.
     GameObject* soundObject = Empty(root, "Engine Sound", {0.0f, 1.8f, 3.0f});

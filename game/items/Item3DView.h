@@ -21,7 +21,8 @@ struct Item3DViewOrientation {
 
 // The root component of a hand-view template: the model shown while its kind is held, placed by
 // the hand model (CurrentItem3DView) in first or third person. Derived views redraw from the
-// held stack in OnViewUpdated.
+// held stack in OnViewUpdated. The hand tools on a view (the revolver, the shovel) join the
+// player's hands with it and leave when it goes.
 class Item3DView : public engine::Behaviour {
 public:
     // Raised after each refresh with the held stack (the revolver listens).
@@ -45,6 +46,9 @@ public:
     void UpdateView(ItemsVolume* items);
     // Authoring action.
     void CopyFirstPersonOrientationToThirdPerson() { ThirdPersonOrientation.CopyConfigFrom(FirstPersonOrientation); }
+
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     bool _thisInstanceIsForThirdPerson = false;

@@ -3,11 +3,19 @@
 #include "game/combat/ToolData.h"
 #include "game/player/PlayerHands.h"
 #include "game/presentation/MobileControl.h"
+#include "game/presentation/GamePanel.h"
 #include "game/presentation/ToolBtn.h"
+#include "game/presentation/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace game {
+
+Toolbar* Toolbar::OfGamePanel() {
+    UIManager* ui = UIManager::Instance();
+    GamePanel* panel = ui ? ui->GamePanel.Get() : nullptr;
+    return panel ? panel->Toolbar.Get() : nullptr;
+}
 
 void Toolbar::Awake() {
     for (const engine::Ref<ToolBtn>& button : Buttons)

@@ -36,6 +36,9 @@ public:
     bool AddTool(ToolData* tooldData);
     void ShowToolButton(int index);
 
+    // The tool bar of the scene's game panel (UIManager), or none.
+    static Toolbar* OfGamePanel();
+
     void Awake() override;
 };
 

@@ -14,6 +14,8 @@
 #include "game/items/ItemsContainerItemConfig.h"
 #include "game/items/NoteItemConfig.h"
 #include "game/items/RevolverItemConfig.h"
+#include "game/combat/TurretBulletsContainerConfig.h"
+#include "game/presentation/ViewSetup.h"
 #include "game/items/TrashBagConfig.h"
 #include "game/items/WaterContainerConfig.h"
 #include "game/items/ItemLook.h"
@@ -58,6 +60,8 @@ void RegisterAssetTypes() {
     AssetDatabase::RegisterType<ItemsContainerItemConfig>("ItemsContainerItemConfig");
     AssetDatabase::RegisterType<NoteItemConfig>("NoteItemConfig");
     AssetDatabase::RegisterType<RevolverItemConfig>("RevolverItemConfig");
+    AssetDatabase::RegisterType<TurretBulletsContainerConfig>("TurretBulletsContainerConfig");
+    AssetDatabase::RegisterType<ViewSetupID>("ViewSetupID");
     AssetDatabase::RegisterType<TrashBagConfig>("TrashBagConfig");
     AssetDatabase::RegisterType<WaterContainerConfig>("WaterContainerConfig");
     AssetDatabase::RegisterType<HealingItemConfigExtension>("HealingItemConfigExtension");

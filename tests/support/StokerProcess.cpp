@@ -24,6 +24,14 @@ std::optional<std::string> StokerRun::LastReport(const std::string& what) const 
     return found;
 }
 
+std::vector<std::string> StokerRun::Reports(const std::string& what) const {
+    const std::string prefix = "script: report " + what + " ";
+    std::vector<std::string> found;
+    for (const auto& l : lines)
+        if (l.rfind(prefix, 0) == 0) found.push_back(l.substr(prefix.size()));
+    return found;
+}
+
 std::vector<std::string> StokerRun::Errors() const {
     std::vector<std::string> errors;
     for (const auto& l : lines)

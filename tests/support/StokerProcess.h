@@ -19,6 +19,8 @@ struct StokerRun {
     std::string Text() const;
     // The text after "script: report WHAT " in the last such line.
     std::optional<std::string> LastReport(const std::string& what) const;
+    // The text after "script: report WHAT " of every such line, in order.
+    std::vector<std::string> Reports(const std::string& what) const;
     // Every "script: error: ..." line.
     std::vector<std::string> Errors() const;
     bool Printed(const std::string& line) const;

@@ -203,9 +203,12 @@ TEST_F(LandScenario, TenSectionsOnTheThrottleKeepTheLandWindowAndLeaveNothingBeh
             EXPECT_TRUE(inLiveSection) << area->gameObject()->name << " at z " << area->Center().z;
         }
     EXPECT_GT(areas, 0u);
-    // Lying items out in the generated land all belong to a live section.
+    // Lying items out in the generated land all belong to a live section; those riding on the
+    // train (the turret's ammunition boxes) came with it.
+    const engine::Transform* carriage = game::Locomotive::Instance() ? game::Locomotive::Instance()->transform() : nullptr;
     for (auto& entry : game::StaticObjectsRegistry<game::WorldItemObject>::GetObjectsList())
-        if (game::WorldItemObject* item = entry.Get(); item && item->transform()->position().z > 300.0f) {
+        if (game::WorldItemObject* item = entry.Get(); item && item->transform()->position().z > 300.0f &&
+                                                        !(carriage && item->transform()->IsChildOf(carriage))) {
             EXPECT_TRUE(item->IsUntouchedInSpawnSection()) << item->gameObject()->name;
         }
 }
