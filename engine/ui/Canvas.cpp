@@ -47,6 +47,11 @@ const Camera* Canvas::EventCameraFor(const GameObject* go) {
 void Canvas::Awake() {
     RectTransform::Of(gameObject());
     UiSystem::Start();
+    UiSystem::AddSettingsHolder(gameObject());
+}
+
+void Canvas::OnDestroy() {
+    UiSystem::RemoveSettingsHolder(gameObject());
 }
 
 void Canvas::OnEnable() {

@@ -52,6 +52,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // UI pass: places and sizes a root screen-space canvas for the current screen.
     void UpdateScreenPlacement();

@@ -1,13 +1,24 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 
 namespace engine {
 
+void CanvasGroup::Awake() {
+    UiSystem::AddSettingsHolder(gameObject());
+}
+
+void CanvasGroup::OnDestroy() {
+    UiSystem::RemoveSettingsHolder(gameObject());
+}
+
 CanvasGroupState CanvasGroupState::Of(const GameObject* go) {
     CanvasGroupState s;
+    // Most world texts hang far from any group: no type test per component up their parents.
+    if (!UiSystem::UnderSettingsHolder(go)) return s;
     for (const GameObject* g = go; g; g = g->parentObject()) {
         bool stop = false;
         for (auto* group : g->GetComponents<CanvasGroup>()) {

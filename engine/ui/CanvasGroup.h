@@ -18,6 +18,9 @@ public:
     // alpha 0 still blocks unless this is cleared).
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 // The combined effect of the groups above (and on) an object.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ const RectTransform* Graphic::rectTransform() const {
 }
 
 Canvas* Graphic::canvas() const {
+    if (!UiSystem::UnderSettingsHolder(gameObject())) return nullptr;
     for (const GameObject* g = gameObject(); g; g = g->parentObject())
         if (auto* c = g->GetComponent<Canvas>(); c && c->enabled()) return c;
     return nullptr;

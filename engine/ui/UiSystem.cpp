@@ -17,6 +17,7 @@
 #include "engine/ui/UiRenderer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -46,6 +47,7 @@ struct State {
     std::vector<Ref<Selectable>> selectables;
     std::vector<Ref<TouchWidget>> hiddenChecks;
     std::vector<UiSystem::GraphicItem> passGraphics;
+    std::unordered_map<const GameObject*, int> settingsHolders;
     bool installed = false;
 };
 
@@ -175,6 +177,21 @@ void UiSystem::RemoveSelectable(Selectable* sel) {
 }
 void UiSystem::QueueHiddenCheck(TouchWidget* widget) {
     AddUnique(S().hiddenChecks, widget);
+}
+void UiSystem::AddSettingsHolder(const GameObject* go) {
+    ++S().settingsHolders[go];
+}
+void UiSystem::RemoveSettingsHolder(const GameObject* go) {
+    auto& holders = S().settingsHolders;
+    auto it = holders.find(go);
+    if (it != holders.end() && --it->second <= 0) holders.erase(it);
+}
+bool UiSystem::UnderSettingsHolder(const GameObject* go) {
+    const auto& holders = S().settingsHolders;
+    if (holders.empty()) return false;
+    for (const GameObject* g = go; g; g = g->parentObject())
+        if (holders.contains(g)) return true;
+    return false;
 }
 
 std::vector<Canvas*> UiSystem::Canvases() {

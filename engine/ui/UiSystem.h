@@ -6,6 +6,7 @@
 namespace engine {
 
 class Canvas;
+class GameObject;
 class Graphic;
 class Selectable;
 class TextMeshPro;
@@ -48,6 +49,12 @@ public:
     static void AddSelectable(Selectable* s);
     static void RemoveSelectable(Selectable* s);
     static void QueueHiddenCheck(TouchWidget* widget);
+    // Objects carrying a canvas or a canvas group (counted per component, from its Awake to
+    // its OnDestroy), so a widget far from any can skip the type tests up its parents.
+    static void AddSettingsHolder(const GameObject* go);
+    static void RemoveSettingsHolder(const GameObject* go);
+    // Whether this object or one above it carries a canvas or a canvas group.
+    static bool UnderSettingsHolder(const GameObject* go);
 };
 
 } // namespace engine

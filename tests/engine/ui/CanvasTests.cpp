@@ -1,4 +1,6 @@
 #include "tests/engine/ui/UiFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 
@@ -73,3 +75,37 @@ TEST_F(CanvasTest, WithoutAScalerOneUnitIsOnePixel) {
 }
 
 } // namespace
+
+// Widgets far from any canvas or group skip the search up their parents; a group or canvas
+// added above later, removed again, or sharing an object with the other must still count.
+TEST_F(CanvasTest, GroupsAndCanvasesAboveAWidgetCountFromTheirAddingToTheirRemoval) {
+    GameObject* top = Make("Top");
+    GameObject* mid = Make("Mid");
+    mid->transform()->SetParent(top->transform(), false);
+    GameObject* leaf = Make("Leaf");
+    leaf->transform()->SetParent(mid->transform(), false);
+    auto* text = leaf->AddComponent<engine::TextMeshPro>();
+    EXPECT_EQ(text->canvas(), nullptr);
+    EXPECT_FLOAT_EQ(engine::CanvasGroupState::Of(leaf).alpha, 1.0f);
+
+    auto* group = top->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.25f;
+    EXPECT_FLOAT_EQ(engine::CanvasGroupState::Of(leaf).alpha, 0.25f);
+    auto* canvas = top->AddComponent<engine::Canvas>();
+    EXPECT_EQ(text->canvas(), canvas);
+
+    // The group goes; the canvas on the same object still counts, and then it goes too.
+    engine::Object::Destroy(group);
+    Frame();
+    EXPECT_FLOAT_EQ(engine::CanvasGroupState::Of(leaf).alpha, 1.0f);
+    EXPECT_EQ(text->canvas(), canvas);
+    engine::Object::Destroy(canvas);
+    Frame();
+    EXPECT_EQ(text->canvas(), nullptr);
+
+    // Moved under an object that has a group.
+    GameObject* faded = Make("Faded");
+    faded->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+    mid->transform()->SetParent(faded->transform(), false);
+    EXPECT_FLOAT_EQ(engine::CanvasGroupState::Of(leaf).alpha, 0.5f);
+}
