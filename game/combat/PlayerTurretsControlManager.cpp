@@ -1,7 +1,9 @@
 #include "game/combat/PlayerTurretsControlManager.h"
 
 #include "game/combat/PlayerControlledTurret.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerHealth.h"
 #include "game/presentation/MobileControl.h"
 #include "game/presentation/UIElement.h"
 #include "game/toolkit/GameInputManager.h"
@@ -24,6 +26,18 @@ void ShowTurretControls(bool manning) {
 }
 
 } // namespace
+
+void PlayerTurretsControlManager::Start() {
+    Player* player = Player::Instance();
+    _playerHealth = player ? player->PlayerHealth.Get() : nullptr;
+    if (PlayerHealth* health = _playerHealth.Get())
+        health->OnUnAliveEvent.AddListener(this, &PlayerTurretsControlManager::HandlePlayerDied);
+}
+
+void PlayerTurretsControlManager::OnDestroy() {
+    if (PlayerHealth* health = _playerHealth.Get())
+        health->OnUnAliveEvent.RemoveListener(this, &PlayerTurretsControlManager::HandlePlayerDied);
+}
 
 void PlayerTurretsControlManager::Update() {
     const bool leave = GameInputManager::IsPcInput() ? engine::Input::GetKeyDown(exitKeyCode)

@@ -6,6 +6,7 @@
 namespace game {
 
 class PlayerControlledTurret;
+class PlayerHealth;
 
 // Mans at most one turret at a time: taking one hands the camera and controls to its setup,
 // shows the touch set's turret buttons instead of the walking ones and hides the player's hand
@@ -24,6 +25,10 @@ public:
     PlayerControlledTurret* CurrentTurret() const { return _currentTurret.Get(); }
 
     void Awake() override { instance_.Reset(this); }
+    // Listens for the player's death: a dead gunner lets go of the turret, so a continued
+    // run starts on foot with the walking controls and view.
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -32,6 +37,9 @@ private:
     void ReleaseDestroyedTurret(PlayerControlledTurret* turret);
     void Release(PlayerControlledTurret* turret);
 
+    void HandlePlayerDied() { StopTurretControl(); }
+
+    engine::Ref<PlayerHealth> _playerHealth;
     engine::Ref<PlayerControlledTurret> _currentTurret;
     // The manned turret by id: its handle may read none while it is being destroyed.
     std::uint64_t _currentTurretId = 0;

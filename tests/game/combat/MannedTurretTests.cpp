@@ -12,6 +12,7 @@
 #include "game/combat/TurretBulletsDetector.h"
 #include "game/combat/Weapon.h"
 #include "game/items/WorldItemObject.h"
+#include "game/player/PlayerHealth.h"
 #include "game/player/PlayerRotationController.h"
 #include "game/presentation/CustomViewSetup.h"
 #include "game/presentation/MobileControl.h"
@@ -173,6 +174,20 @@ TEST_F(MannedTurret, TouchLeaveGivesItBackAndADestroyedTurretDoesToo) {
     engine::Object::Destroy(first->gameObject());
     Frame();
     EXPECT_EQ(manager->CurrentTurret(), nullptr);
+    EXPECT_EQ(views->CurrentSetup(), &views->defaultSetup);
+    EXPECT_TRUE(walking->gameObject()->activeSelf());
+    EXPECT_TRUE(game::PlayerData::HandObject()->activeSelf());
+}
+
+TEST_F(MannedTurret, AGunnerWhoDiesLetsGoOfTheTurret) {
+    auto* health = parts.player->gameObject()->AddComponent<game::PlayerHealth>();
+    parts.player->PlayerHealth = health;
+    Frame();
+    first->TryTakeControl();
+    ASSERT_EQ(manager->CurrentTurret(), first);
+    health->UnAlive();
+    EXPECT_EQ(manager->CurrentTurret(), nullptr);
+    EXPECT_TRUE(Aim(first)->IsDisabled());
     EXPECT_EQ(views->CurrentSetup(), &views->defaultSetup);
     EXPECT_TRUE(walking->gameObject()->activeSelf());
     EXPECT_TRUE(game::PlayerData::HandObject()->activeSelf());
