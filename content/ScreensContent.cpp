@@ -219,7 +219,9 @@ engine::Text* BalanceText(GameObject& panel, const char* name, float y, Color co
 // A reward button at the upper right, `y` down from the top, with its "wait" label in its place
 // during the cooldown.
 template <class Reward> Reward* RewardButton(GameObject& panel, const char* name, const char* caption, float y) {
-    GameObject* holder = UiChild(panel, name, {1.0f, 1.0f}, {-40.0f, y}, {240.0f, 66.0f});
+    // Down the left under the armour bar, clear of the balances and of the touch buttons on
+    // the right.
+    GameObject* holder = UiChild(panel, name, {0.0f, 1.0f}, {40.0f, y}, {240.0f, 66.0f});
     auto* reward = holder->AddComponent<Reward>();
     const std::string buttonName = std::string(name) + " Button";
     engine::Button* button = PanelButton(*holder, buttonName.c_str(), caption, {0.0f, 0.0f}, {240.0f, 66.0f},
@@ -317,13 +319,13 @@ game::GamePanel* BuildGamePanel(GameObject& canvas) {
 
     // Under the rounds: rewards for watching an advertisement, each resting a while after any
     // advertisement watched to the end.
-    auto* money50 = RewardButton<game::CurrencyForRewarded>(*go, "Money Reward", "+50 $", -230.0f);
+    auto* money50 = RewardButton<game::CurrencyForRewarded>(*go, "Money Reward", "+50 $", -268.0f);
     money50->amount = 50;
     money50->moneyCurrency = true;
-    auto* bonds3 = RewardButton<game::CurrencyForRewarded>(*go, "Bonds Reward", "+3 bonds", -310.0f);
+    auto* bonds3 = RewardButton<game::CurrencyForRewarded>(*go, "Bonds Reward", "+3 bonds", -340.0f);
     bonds3->amount = 3;
     bonds3->bondCurrency = true;
-    auto* bandages = RewardButton<game::ItemsForRewarded>(*go, "Bandages Reward", "3 bandages", -390.0f);
+    auto* bandages = RewardButton<game::ItemsForRewarded>(*go, "Bandages Reward", "3 bandages", -412.0f);
     if (auto* bandage = engine::Resources::Load<game::ItemConfig>("ItemConfigs/Healing/Bandage"))
         bandages->rewardItems = {{bandage, 3}};
     return panel;
