@@ -108,6 +108,9 @@ TEST_F(TrainThroughTheBinary, LootWeldedAgainstFourPartsOfTheTrainRidesAHundredM
 
     // Nothing held, nothing welded pointed at: no prompt.
     Add(s, {"aim -1.8 0.5 -3", "wait 2", "report exists Weld Key"});
+    // Near the boarding point first: from the coal a straight walk may pass the point by a
+    // hand's breadth and walk on, so the player corrects their course on the way.
+    Add(s, WalkTo("-2.0 0 -2.6", "0.6", "-2.0 1.4 -2.6"));
     Add(s, Board());
     Add(s, Sit());
     Add(s, {"key-down W", "wait-until distance>=100 1800", "key-up W", "wait-until speed<=0.01 900",
