@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/Find.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,7 @@ struct State {
     std::vector<UiSystem::GraphicItem> passGraphics;
     std::unordered_map<const GameObject*, int> settingsHolders;
     bool installed = false;
+    bool inputWasCaptured = false;
 };
 
 State& S() {
@@ -63,9 +65,21 @@ void ProcessHiddenChecks() {
         if (TouchWidget* w = r.Get(); w && !w->isActiveAndEnabled()) w->ReleaseInput();
 }
 
+// Whatever takes the screen and its input (an advertisement) takes the fingers too: held touch
+// buttons, the stick and the look pad let go as a lifted finger would, since the lift itself
+// goes to what covers them. Pressed anew once the screen is back.
+void ReleaseFingersWhenCaptured() {
+    const bool captured = Overlay::InputCaptured();
+    if (captured && !S().inputWasCaptured)
+        for (TouchWidget* widget : FindObjectsOfType<TouchWidget>(true))
+            widget->ReleaseInput();
+    S().inputWasCaptured = captured;
+}
+
 class UiModule : public EngineModule {
 public:
     void OnFrameBegin() override {
+        ReleaseFingersWhenCaptured();
         ProcessHiddenChecks();
         UiSystem::UpdateCanvases();
         EventSystem::Process();

@@ -1,5 +1,6 @@
 #include "tests/engine/ui/UiFixture.h"
 #include "engine/input/TouchControls.h"
+#include "engine/platform/Overlay.h"
 #include "engine/ui/EventSystem.h"
 
 using namespace engine;
@@ -49,6 +50,29 @@ TEST_F(TouchWidgetTest, ButtonHiddenAndShownWithinAFrameKeepsItsHeldState) {
     EventSystem::FingerUp(0, {960, 540});
     Frames(2);
     EXPECT_FALSE(TouchControls::GetButton("Jump"));
+}
+
+TEST_F(TouchWidgetTest, WhatTakesTheScreenLetsGoOfHeldButtonsUntilTheyArePressedAnew) {
+    auto* run = MakeWidget<TouchButton>("Run", {120, 120});
+    run->buttonName = "Sprint";
+    EventSystem::FingerDown(0, {960, 540});
+    Frames(2);
+    ASSERT_TRUE(TouchControls::GetButton("Sprint"));
+
+    // An advertisement covers the screen; the finger's lift goes to it.
+    Overlay::SetInputCaptured(true);
+    Frames(2);
+    EXPECT_FALSE(TouchControls::GetButton("Sprint"));
+    EXPECT_FALSE(run->isHeld());
+    EventSystem::FingerUp(0, {960, 540});
+    Overlay::SetInputCaptured(false);
+    Frames(2);
+    EXPECT_FALSE(TouchControls::GetButton("Sprint"));
+
+    EventSystem::FingerDown(1, {960, 540});
+    Frames(2);
+    EXPECT_TRUE(TouchControls::GetButton("Sprint")) << "a new press after the screen is back";
+    EventSystem::FingerUp(1, {960, 540});
 }
 
 TEST_F(TouchWidgetTest, ButtonStaysHeldWhileAnyPointerHoldsItAndTheMouseIsAFinger) {
