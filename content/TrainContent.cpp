@@ -445,16 +445,9 @@ void BuildLocomotive(GameObject& root) {
 // A loose object with a body, its colliders on the root (so contacts and the view ray land on
 // the grabbable itself) and the restore values of its weld matching the body it starts with.
 template <class T> T* Loot(GameObject& root, const char* name, float mass) {
-    root.name = name;
-    root.SetLayer(Layer("Items"));
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetMass(mass);
-    body->SetAngularDrag(2.0f);
-    body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
-    body->SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
-    auto* loot = root.AddComponent<T>();
-    loot->mass = mass;
-    loot->angularDrag = 2.0f;
+    T* loot = LooseObject<T>(root, name, mass);
+    root.GetComponent<engine::Rigidbody>()->SetCollisionDetectionMode(
+        engine::CollisionDetectionMode::ContinuousDynamic);
     HighlightedLoot(root, name);
     return loot;
 }

@@ -73,20 +73,6 @@ const Color kBark{0.36f, 0.25f, 0.15f};
 // Where the chest by the start, the pick-ups beside the shelf and the firewood lie.
 constexpr float kGround = 0.5f;
 
-// A small grabbable body on "Items" that stays where it is put; its colliders go on the root.
-template <class T> T* LooseObject(GameObject& root, const char* name, float mass) {
-    root.name = name;
-    root.SetLayer(Layer("Items"));
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetMass(mass);
-    body->SetAngularDrag(2.0f);
-    body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
-    auto* object = root.AddComponent<T>();
-    object->mass = mass;
-    object->angularDrag = 2.0f;
-    return object;
-}
-
 // The outline tracker of the crosshair switches this one.
 void TrackedOutline(GameObject& root) {
     root.AddComponent<game::OutlineToggle>()->outline = AuthoredOutline(root);

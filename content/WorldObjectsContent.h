@@ -1,5 +1,9 @@
 #pragma once
 
+#include "content/Build.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -25,6 +29,21 @@ namespace content {
 //   InteractiveOutline: outlined while hovered as usable.
 // - Tool pick-ups, taken with the take input and used through nothing else, carry an
 //   OutlineToggle; the outline tracker of the crosshair switches it.
+// A small grabbable body on "Items" that stays where it is put: the rigid body and the grabbable
+// `T` share its mass and drag; its colliders go on the root.
+template <class T> T* LooseObject(engine::GameObject& root, const char* name, float mass) {
+    root.name = name;
+    root.SetLayer(Layer("Items"));
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetMass(mass);
+    body->SetAngularDrag(2.0f);
+    body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
+    auto* object = root.AddComponent<T>();
+    object->mass = mass;
+    object->angularDrag = 2.0f;
+    return object;
+}
+
 // An outline on `root`, gathering the renderers under it; authored off.
 engine::Outline* AuthoredOutline(engine::GameObject& root);
 // The loot's highlight: its outline and an InteractableObject named by the ObjectData asset

@@ -12,11 +12,8 @@
 
 namespace {
 
-using Script = std::vector<std::string>;
-
-void Add(Script& script, const Script& lines) {
-    script.insert(script.end(), lines.begin(), lines.end());
-}
+using test_support::Add;
+using test_support::Script;
 
 // Into the first village's bank and the bank zombie killed at its door.
 Script ToTheBankAndKillItsZombie() {
@@ -24,15 +21,6 @@ Script ToTheBankAndKillItsZombie() {
             "wait 10",                  "report notes",                      "bank.kill",
             "wait-until notes>=1 60",   "wait 60",                           "report notes",
             "report note",              "report vault-open"};
-}
-
-// Every "report WHAT VALUE" line's value, in order.
-std::vector<std::string> Reports(const test_support::StokerRun& run, const std::string& what) {
-    std::vector<std::string> values;
-    const std::string head = "script: report " + what + " ";
-    for (const auto& line : run.lines)
-        if (line.rfind(head, 0) == 0) values.push_back(line.substr(head.size()));
-    return values;
 }
 
 using BankThroughTheBinary = test_support::StokerScenario;
@@ -44,7 +32,7 @@ TEST_F(BankThroughTheBinary, TheBankZombiesNoteOpensTheVaultOnceAndItsGoldCanBeT
     ASSERT_FALSE(read.timedOut) << read.Text();
     ASSERT_EQ(read.exitCode, 0) << read.Text();
     EXPECT_TRUE(read.Errors().empty()) << read.Text();
-    EXPECT_EQ(Reports(read, "notes"), (std::vector<std::string>{"0", "1"})) << read.Text();
+    EXPECT_EQ(read.Reports("notes"), (std::vector<std::string>{"0", "1"})) << read.Text();
     const std::string code = read.LastReport("note").value_or("");
     ASSERT_EQ(code.size(), 4u) << read.Text();
     for (char c : code)
@@ -72,7 +60,7 @@ TEST_F(BankThroughTheBinary, TheBankZombiesNoteOpensTheVaultOnceAndItsGoldCanBeT
     EXPECT_EQ(run.LastReport("typed"), code) << "the window keeps the last four digits";
     EXPECT_EQ(run.LastReport("vault-openings"), "1") << run.Text();
     EXPECT_EQ(run.LastReport("holding"), "GoldBar") << run.Text();
-    EXPECT_EQ(Reports(run, "notes"), (std::vector<std::string>{"0", "1", "1"})) << "one note, however long it lies";
+    EXPECT_EQ(run.Reports("notes"), (std::vector<std::string>{"0", "1", "1"})) << "one note, however long it lies";
 }
 
 } // namespace

@@ -10,9 +10,9 @@
 
 namespace {
 
-using Script = std::vector<std::string>;
+using test_support::Add;
+using test_support::Script;
 
-void Add(Script& script, const Script& lines) { script.insert(script.end(), lines.begin(), lines.end()); }
 
 // Walk toward `name` until within `metres` of it, then point at it from there.
 Script WalkUpTo(const std::string& name, const std::string& metres) {

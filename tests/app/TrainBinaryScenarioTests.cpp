@@ -18,11 +18,8 @@
 
 namespace {
 
-using Script = std::vector<std::string>;
-
-void Add(Script& script, const Script& lines) {
-    script.insert(script.end(), lines.begin(), lines.end());
-}
+using test_support::Add;
+using test_support::Script;
 
 // Walk toward `place` (an object name or "X Y Z") until within `metres` of it, looking at `look`.
 Script WalkTo(const std::string& place, const std::string& metres, const std::string& look = "") {
@@ -60,15 +57,6 @@ std::optional<glm::vec3> Point(const std::string& text) {
     glm::vec3 p;
     if (std::sscanf(text.c_str(), "%f %f %f", &p.x, &p.y, &p.z) != 3) return std::nullopt;
     return p;
-}
-
-// Every "report WHAT VALUE" line's value, in order.
-std::vector<std::string> Reports(const test_support::StokerRun& run, const std::string& what) {
-    std::vector<std::string> values;
-    const std::string head = "script: report " + what + " ";
-    for (const auto& line : run.lines)
-        if (line.rfind(head, 0) == 0) values.push_back(line.substr(head.size()));
-    return values;
 }
 
 using TrainThroughTheBinary = test_support::StokerScenario;
@@ -128,14 +116,14 @@ TEST_F(TrainThroughTheBinary, LootWeldedAgainstFourPartsOfTheTrainRidesAHundredM
     ASSERT_TRUE(run.LastReport("distance"));
     EXPECT_GE(std::stod(*run.LastReport("distance")), 100.0) << run.Text();
 
-    EXPECT_EQ(Reports(run, "exists Weld Key"),
+    EXPECT_EQ(run.Reports("exists Weld Key"),
               (std::vector<std::string>{"true", "true", "true", "true", "false"}))
         << "the desktop's weld prompt shows while loot is ready to weld";
     for (const auto& name : loot) {
-        const std::vector<std::string> ready = Reports(run, "ready-to-weld " + name);
+        const std::vector<std::string> ready = run.Reports("ready-to-weld " + name);
         EXPECT_EQ(ready, std::vector<std::string>(60, "true")) << name << " lost touch while held there";
         EXPECT_EQ(run.LastReport("welded " + name), "true") << name << "\n" << run.Text();
-        const std::vector<std::string> aboard = Reports(run, "aboard " + name);
+        const std::vector<std::string> aboard = run.Reports("aboard " + name);
         ASSERT_EQ(aboard.size(), 2u) << name << "\n" << run.Text();
         const std::optional<glm::vec3> welded = Point(aboard[0]), after = Point(aboard[1]);
         ASSERT_TRUE(welded && after) << name;
@@ -178,7 +166,7 @@ TEST_F(TrainThroughTheBinary, AFirstRunOnTheCoalStockedAboardDrivesThreeHundredM
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_TRUE(run.Errors().empty()) << run.Text();
     // Each lump went into the firebox and added its fuel.
-    const std::vector<std::string> fuel = Reports(run, "fuel");
+    const std::vector<std::string> fuel = run.Reports("fuel");
     ASSERT_EQ(fuel.size(), 8u) << run.Text();
     EXPECT_EQ(fuel[0], "120") << "the tank's fuel at the start";
     EXPECT_EQ(fuel[2], "200") << "two lumps fill the tank";

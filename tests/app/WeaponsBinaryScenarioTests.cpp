@@ -16,11 +16,8 @@
 
 namespace {
 
-using Script = std::vector<std::string>;
-
-void Add(Script& script, const Script& lines) {
-    script.insert(script.end(), lines.begin(), lines.end());
-}
+using test_support::Add;
+using test_support::Script;
 
 // One shot: the crosshair on the zombie's hips, a click, and the revolver's rate waited out.
 Script Shoot(const std::string& zombie) {

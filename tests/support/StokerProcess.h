@@ -10,6 +10,10 @@
 
 namespace test_support {
 
+// A script for `--script`, one command a line; Add appends a piece of one to it.
+using Script = std::vector<std::string>;
+inline void Add(Script& script, const Script& lines) { script.insert(script.end(), lines.begin(), lines.end()); }
+
 struct StokerRun {
     std::vector<std::string> lines; // stdout and stderr, as printed
     bool killed = false;            // ended by SIGKILL (the test's or the time bound's)
