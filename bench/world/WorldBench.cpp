@@ -266,6 +266,16 @@ double RunMedianMs(std::size_t& sectionsAlive) {
 
 int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
+    if (std::getenv("WORLD_BENCH_PROFILE")) {
+        Journey j = StartJourney();
+        for (int r = 0; r < 150; ++r) {
+            j.generator->SpawnSection();
+            for (int f = 0; f < 70; ++f) DriveFrame(j);
+        }
+        engine::ScriptedInput::Release(engine::KeyCode::W);
+        engine::FrameLoop::Reset();
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -287,9 +297,9 @@ int main(int argc, char** argv) {
         mostCpu = std::max(mostCpu, c.cpu.total);
         if (std::getenv("WORLD_BENCH_VERBOSE"))
             std::printf(
-                "section at %.0f: request frame %.2f ms CPU; worst frame %.2f ms CPU (+%d: %.2f / %.2f / "
+                "section at %.0f: quiet %.2f ms CPU; request frame %.2f ms CPU; worst frame %.2f ms CPU (+%d: %.2f / %.2f / "
                 "%.2f), %.2f ms wall above quiet; total %.2f ms CPU, %.2f ms wall\n",
-                c.z, c.requestCpu, c.cpu.worstFrame, c.worstAt, c.worstPhases[0], c.worstPhases[1],
+                c.z, c.cpu.quiet, c.requestCpu, c.cpu.worstFrame, c.worstAt, c.worstPhases[0], c.worstPhases[1],
                 c.worstPhases[2], c.wall.worst, c.cpu.total, c.wall.total);
     }
     const double n = static_cast<double>(costs.size());
