@@ -244,22 +244,28 @@ void NavMeshSystem::Dispatch(std::size_t maxTiles) {
         taken.assign(dirty_.begin(), dirty_.begin() + static_cast<std::ptrdiff_t>(maxTiles));
         dirty_.erase(dirty_.begin(), dirty_.begin() + static_cast<std::ptrdiff_t>(maxTiles));
     }
-    // The geometry of every tile asked for, gathered once on the main thread.
+    // The geometry of every tile asked for, gathered once on the main thread. Each tile is tested
+    // on its own: the tiles of one frame may lie far apart (the boundary of a removed section and
+    // the newest one), and the box around them all would take in the whole land between.
     const float tw = TileWorldSize(settings_);
     const float margin = (std::ceil(settings_.agentRadius / settings_.voxelSize) + 4) * settings_.voxelSize;
-    glm::vec3 mn(1e30f), mx(-1e30f);
-    for (TileCoord c : taken) {
-        mn = glm::min(mn, glm::vec3(static_cast<float>(c.x) * tw - margin, -1e30f,
-                                    static_cast<float>(c.y) * tw - margin));
-        mx = glm::max(mx, glm::vec3(static_cast<float>(c.x + 1) * tw + margin, 1e30f,
-                                    static_cast<float>(c.y + 1) * tw + margin));
-    }
+    struct Area {
+        float minX, minZ, maxX, maxZ;
+    };
+    std::vector<Area> areas;
+    areas.reserve(taken.size());
+    for (TileCoord c : taken)
+        areas.push_back({static_cast<float>(c.x) * tw - margin, static_cast<float>(c.y) * tw - margin,
+                         static_cast<float>(c.x + 1) * tw + margin, static_cast<float>(c.y + 1) * tw + margin});
     auto geometry = std::make_shared<InputGeometry>();
     std::unordered_set<const Collider*> seen;
     std::vector<glm::vec3> verts;
     std::vector<std::uint32_t> idx;
     const auto outside = [&](const Bounds& b) {
-        return b.max().x < mn.x || b.min().x > mx.x || b.max().z < mn.z || b.min().z > mx.z;
+        for (const Area& a : areas)
+            if (!(b.max().x < a.minX || b.min().x > a.maxX || b.max().z < a.minZ || b.min().z > a.maxZ))
+                return false;
+        return true;
     };
     for (NavMeshGeometry* g : sources_) {
         if (!g->isActiveAndEnabled() || g->IsDestroyRequested()) continue;

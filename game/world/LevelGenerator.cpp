@@ -6,8 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -26,12 +29,28 @@ void LevelGenerator::Awake() {
 
 void LevelGenerator::SpawnSection() {
     int n = 1;
-    if (!hasPreloaded) {
+    const bool preload = !hasPreloaded;
+    if (preload) {
         n = preloadCount;
         hasPreloaded = true;
     }
     for (int i = 0; i < n; ++i)
         LayOneSection();
+    requestFrame_ = engine::Time::frameCount();
+    // The game is starting: nothing to spread the first sections over.
+    if (preload)
+        while (!pending_.empty()) {
+            const Job job = pending_.front();
+            pending_.pop_front();
+            RunJob(job);
+        }
+}
+
+void LevelGenerator::Update() {
+    if (pending_.empty() || engine::Time::frameCount() == requestFrame_) return;
+    const Job job = pending_.front();
+    pending_.pop_front();
+    RunJob(job);
 }
 
 void LevelGenerator::LayOneSection() {
@@ -50,15 +69,17 @@ void LevelGenerator::LayOneSection() {
     }
 
     // The town test comes first, and both compare where the section is placed, not its socket.
+    LevelSection::Kind kind = LevelSection::Kind::Houses;
     if (z >= lastTownActualDistance + townInterval) {
-        section->SpawnTown();
+        kind = LevelSection::Kind::Town;
         lastTownActualDistance = section->transform()->position().z;
     } else if (z >= lastVillageActualDistance + villageInterval) {
-        section->SpawnVillage();
+        kind = LevelSection::Kind::Village;
         lastVillageActualDistance = section->transform()->position().z;
-    } else {
-        section->SpawnHouses();
     }
+    pending_.push_back({Job::Kind::Fill, section, kind, {}});
+    for (const auto& spawner : section->DecorationsFor(kind))
+        pending_.push_back({Job::Kind::Decoration, section, kind, spawner});
 
     if (engine::Transform* socket = section->Socket.Get())
         nextSpawnPosition = socket->position();
@@ -73,18 +94,29 @@ void LevelGenerator::LayOneSection() {
     }
 }
 
+void LevelGenerator::RunJob(const Job& job) {
+    switch (job.kind) {
+    case Job::Kind::Fill:
+        if (LevelSection* section = job.section.Get()) section->SpawnFill(job.sectionKind);
+        break;
+    case Job::Kind::Decoration:
+        if (job.section)
+            if (Spawner* spawner = job.spawner.Get()) spawner->Spawn();
+        break;
+    }
+}
+
 void LevelGenerator::RemoveSection(LevelSection* section) {
     engine::GameObject* root = section->gameObject();
     engine::Transform* rootTransform = root->transform();
-    // What moves, is stored or keeps decorations away leaves the game at once: bodies (loot),
-    // world items (the stored record must never see one whose section is gone) and global avoid
-    // areas. The static scenery left (ground, rails, buildings, props, its navigation) is freed
-    // over the next frames, far behind the train, so one frame never pays for a whole town.
+    // What is stored or keeps decorations away leaves the game at once: world items (the stored
+    // record must never see one whose section is gone) and global avoid areas. The rest is freed
+    // over the next frames, far behind the train, so one frame never pays for a whole town:
+    // bodies and zombies first (nothing may be left lying on ground that is gone), then the
+    // static scenery (ground, rails, buildings, props, its navigation).
     for (const auto& entry : StaticObjectsRegistry<WorldItemObject>::GetObjectsList())
         if (WorldItemObject* item = entry.Get(); item && item->transform()->IsChildOf(rootTransform))
             engine::Object::Destroy(item->gameObject());
-    // A zombie goes whole, its mind with its bones, like a world item.
-    DestroyZombiesAndBodies(*rootTransform);
     const auto areas = GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList();
     for (const auto& entry : areas)
         if (SpawnArea* area = entry.Get(); area && area->transform()->IsChildOf(rootTransform))
@@ -92,23 +124,33 @@ void LevelGenerator::RemoveSection(LevelSection* section) {
 
     engine::Transform* holder = RemovedSectionsHolder();
     const std::vector<engine::Transform*> parts = rootTransform->children();
-    for (engine::Transform* part : parts)
+    for (engine::Transform* part : parts) {
         part->SetParent(holder, true);
+        moverSearch_.emplace_back(part->gameObject());
+    }
     engine::Object::Destroy(root);
     navigationPending_ = true;
     if (!clearing_) StartRoutine(ClearRemovedSections());
 }
 
-// One walk over the section (thousands of objects), not one per kind; what goes is not walked
-// into, as everything under it goes with it.
-void LevelGenerator::DestroyZombiesAndBodies(engine::Transform& part) {
-    for (engine::Transform* child : part.children()) {
-        engine::GameObject* go = child->gameObject();
-        if (go->GetComponent<ZombieAI>() || go->GetComponent<engine::Rigidbody>())
+// A walk over the parts (thousands of objects), a share a frame; what goes is not walked into,
+// as everything under it goes with it. A zombie goes whole, its mind with its bones.
+bool LevelGenerator::DestroySomeZombiesAndBodies() {
+    int searched = 0, destroyed = 0;
+    while (!moverSearch_.empty() && searched < kMoverSearchPerFrame && destroyed < kMoversPerFrame) {
+        engine::GameObject* go = moverSearch_.back().Get();
+        moverSearch_.pop_back();
+        if (!go || go->IsDestroyRequested()) continue;
+        ++searched;
+        if (go->GetComponent<ZombieAI>() || go->GetComponent<engine::Rigidbody>()) {
             engine::Object::Destroy(go);
-        else
-            DestroyZombiesAndBodies(*child);
+            ++destroyed;
+            continue;
+        }
+        for (engine::Transform* child : go->transform()->children())
+            moverSearch_.emplace_back(child->gameObject());
     }
+    return searched > 0 || !moverSearch_.empty();
 }
 
 engine::Transform* LevelGenerator::RemovedSectionsHolder() {
@@ -136,7 +178,11 @@ engine::Routine LevelGenerator::ClearRemovedSections() {
     for (;;) {
         engine::GameObject* holder = removedHolder_.Get();
         if (!holder || holder->transform()->childCount() == 0) break;
-        // Its navigation regions go first, one a frame: had its buildings and ground left the
+        if (DestroySomeZombiesAndBodies()) {
+            co_await engine::WaitForNextFrame();
+            continue;
+        }
+        // Its navigation regions go next, one a frame: had its buildings and ground left the
         // mesh one by one, the mesh would rebuild tiles about to be dropped.
         if (navigationPending_) {
             navigationPending_ = false;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 #include <glm/vec3.hpp>
 
 namespace game {
@@ -15,9 +16,15 @@ namespace game {
 // one's socket is, makes it a town, a village or loose houses by the interval rule, and keeps
 // only the five newest generated sections (the scene-placed firstSection is never counted or
 // destroyed). One per game scene.
+//
+// A request places the section at once and removes the oldest beyond the window (its lying
+// items with it; its bodies, zombies and scenery are freed over the next frames). The section's
+// filling (the town, village or house filler, then each decoration spawner) follows one piece a
+// frame, in request order, so no frame pays for a whole section. The first request (the preload,
+// while the game starts) fills its sections at once.
 class LevelGenerator : public engine::Behaviour {
 public:
-    LevelGenerator() { SetFramePhases(0); }
+    LevelGenerator() { SetFramePhases(kUpdatePhase); }
 
     // The last created generator; never cleared (reads none once destroyed).
     static LevelGenerator* Instance() { return instance_.Get(); }
@@ -35,6 +42,8 @@ public:
 
     // Called by section triggers: the first request lays preloadCount sections, later ones one.
     void SpawnSection();
+    // Whether pieces of requested sections' filling are still waiting for their frames.
+    bool HasPendingWork() const { return !pending_.empty(); }
 
     float GetTownInterval() const { return townInterval; }
     float GetSectionLength() const { return sectionLength; }
@@ -45,21 +54,39 @@ public:
     bool HasPreloaded() const { return hasPreloaded; }
 
     void Awake() override;
+    void Update() override;
 
-    // What is left of removed sections while it is freed, a few hundred objects a frame: static
-    // scenery only (their bodies, lying items and avoid areas went at once).
+    // What is left of removed sections while it is freed: their bodies and zombies first, a few
+    // a frame, then their scenery, a few hundred objects a frame (their lying items and avoid
+    // areas went at once).
     engine::GameObject* GetRemovedSectionsHolder() const { return removedHolder_.Get(); }
 
 private:
+    // One piece of a requested section's work.
+    struct Job {
+        enum class Kind { Fill, Decoration };
+        Kind kind;
+        engine::Ref<LevelSection> section;
+        LevelSection::Kind sectionKind = LevelSection::Kind::Houses;
+        engine::Ref<Spawner> spawner;
+    };
+
     void LayOneSection();
+    void RunJob(const Job& job);
     void RemoveSection(LevelSection* section);
-    static void DestroyZombiesAndBodies(engine::Transform& part);
+    // Destroys bodies and zombies of removed sections until the frame's share is spent; false
+    // when there was nothing left to look at.
+    bool DestroySomeZombiesAndBodies();
     engine::Transform* RemovedSectionsHolder();
     engine::Routine ClearRemovedSections();
 
     // About a sixth of a loose-houses section (a town takes a few frames more): freeing them
-    // costs about half a millisecond of the frame's main-thread time.
+    // costs about a quarter of a millisecond of the frame's main-thread time.
     static constexpr int kRemovedObjectsPerFrame = 250;
+    // Looking for the bodies and zombies of removed sections: objects looked at, and bodies or
+    // zombies destroyed, a frame (taking a body out of the physics world is the costly part).
+    static constexpr int kMoverSearchPerFrame = 1500;
+    static constexpr int kMoversPerFrame = 12;
     static constexpr int kRemovalDelayFrames = 32;
 
     static inline engine::Ref<LevelGenerator> instance_;
@@ -75,6 +102,11 @@ private:
     engine::Ref<engine::GameObject> removedHolder_;
     bool clearing_ = false;
     bool navigationPending_ = false;
+    std::deque<Job> pending_;
+    // The frame of the last request: its pieces start on the frame after.
+    std::uint64_t requestFrame_ = ~std::uint64_t{0};
+    // Parts of removed sections still to be searched for bodies and zombies.
+    std::vector<engine::Ref<engine::GameObject>> moverSearch_;
 };
 
 } // namespace game

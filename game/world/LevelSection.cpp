@@ -5,30 +5,64 @@
 namespace game {
 
 void LevelSection::SpawnTown() {
-    if (TownSpawner* s = townSpawner.Get()) s->Spawn();
+    SpawnFill(Kind::Town);
     SpawnDecorations(&spawnersExcludeInTown);
 }
 
 void LevelSection::SpawnVillage() {
-    if (Spawner* s = villageSpawner.Get()) s->Spawn();
+    SpawnFill(Kind::Village);
     SpawnDecorations(&spawnersExcludeInVillage);
 }
 
 void LevelSection::SpawnHouses() {
-    if (Spawner* s = houseSpawner.Get()) s->Spawn();
+    SpawnFill(Kind::Houses);
     SpawnDecorations(nullptr);
+}
+
+void LevelSection::SpawnFill(Kind kind) {
+    switch (kind) {
+    case Kind::Town:
+        if (TownSpawner* s = townSpawner.Get()) s->Spawn();
+        break;
+    case Kind::Village:
+        if (Spawner* s = villageSpawner.Get()) s->Spawn();
+        break;
+    case Kind::Houses:
+        if (Spawner* s = houseSpawner.Get()) s->Spawn();
+        break;
+    }
+}
+
+namespace {
+std::vector<engine::Ref<Spawner>> Without(const std::vector<engine::Ref<Spawner>>& spawners,
+                                          const std::vector<engine::Ref<Spawner>>* excludeList) {
+    std::vector<engine::Ref<Spawner>> out;
+    for (const auto& spawner : spawners) {
+        if (!spawner) continue;
+        if (excludeList && std::find(excludeList->begin(), excludeList->end(), spawner) != excludeList->end())
+            continue;
+        out.push_back(spawner);
+    }
+    return out;
+}
+} // namespace
+
+std::vector<engine::Ref<Spawner>> LevelSection::DecorationsFor(Kind kind) const {
+    switch (kind) {
+    case Kind::Town:
+        return Without(decorationSpawners, &spawnersExcludeInTown);
+    case Kind::Village:
+        return Without(decorationSpawners, &spawnersExcludeInVillage);
+    case Kind::Houses:
+        break;
+    }
+    return Without(decorationSpawners, nullptr);
 }
 
 void LevelSection::SpawnDecorations(const std::vector<engine::Ref<Spawner>>* excludeList) {
     // A copy: a spawner may in principle change the section's lists while it runs.
-    const std::vector<engine::Ref<Spawner>> spawners = decorationSpawners;
-    for (const auto& spawner : spawners) {
-        Spawner* s = spawner.Get();
-        if (!s) continue;
-        if (excludeList && std::find(excludeList->begin(), excludeList->end(), spawner) != excludeList->end())
-            continue;
-        s->Spawn();
-    }
+    for (const auto& spawner : Without(decorationSpawners, excludeList))
+        if (Spawner* s = spawner.Get()) s->Spawn();
 }
 
 } // namespace game

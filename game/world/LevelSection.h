@@ -24,12 +24,19 @@ public:
     std::vector<engine::Ref<Spawner>> spawnersExcludeInTown;
     std::vector<engine::Ref<Spawner>> spawnersExcludeInVillage;
 
-    // Called by the generator only, once, on a freshly placed section.
+    enum class Kind { Town, Village, Houses };
+
+    // Called by the generator only, once, on a freshly placed section: all of its filling at once.
     void SpawnTown();
     void SpawnVillage();
     void SpawnHouses();
     // Runs the decoration spawners, skipping those in the exclusion list when one is given.
     void SpawnDecorations(const std::vector<engine::Ref<Spawner>>* excludeList);
+
+    // The same filling in pieces, for a generator that spreads it over frames: the one spawner
+    // that makes the section this kind, then each decoration spawner the kind runs.
+    void SpawnFill(Kind kind);
+    std::vector<engine::Ref<Spawner>> DecorationsFor(Kind kind) const;
 };
 
 } // namespace game

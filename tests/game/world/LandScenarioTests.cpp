@@ -3,6 +3,7 @@
 // whenever the tank runs low. Throughout: never more than six sections, the objects alive stay
 // bounded (nothing piles up outside the live land), and what a removed section held (its loot,
 // lying items, avoid areas and navigation) is gone.
+#include "game/combat/ZombieAI.h"
 #include "game/items/WorldItemObject.h"
 #include "game/world/GlobalDecorationsSpawnAvoidAreasRegistry.h"
 #include "game/world/LevelGenerator.h"
@@ -23,6 +24,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 
@@ -58,9 +60,9 @@ protected:
         WorldFixture::TearDown();
     }
 
-    // What a section holds that must not outlive it.
+    // What a section holds that must not outlive it, and its solid scenery.
     struct Held {
-        std::vector<engine::Ref<GameObject>> bodies, items;
+        std::vector<engine::Ref<GameObject>> bodies, items, ground;
         std::vector<engine::Ref<game::SpawnArea>> areas;
         engine::Ref<GameObject> root;
     };
@@ -73,7 +75,17 @@ protected:
             h.items.emplace_back(i->gameObject());
         for (auto* a : section->gameObject()->GetComponentsInChildren<game::SpawnArea>(true))
             if (a->isDecorationGlobalAvoidArea) h.areas.emplace_back(a);
+        for (auto* c : section->gameObject()->GetComponentsInChildren<engine::Collider>(true))
+            if (!c->isTrigger() && !c->GetComponentInParent<engine::Rigidbody>(true) &&
+                !c->GetComponentInParent<game::ZombieAI>(true))
+                h.ground.emplace_back(c->gameObject());
         return h;
+    }
+    static bool AnyAlive(const std::vector<engine::Ref<GameObject>>& objects) {
+        return std::any_of(objects.begin(), objects.end(), [](auto& o) { return static_cast<bool>(o); });
+    }
+    static bool AllAlive(const std::vector<engine::Ref<GameObject>>& objects) {
+        return std::all_of(objects.begin(), objects.end(), [](auto& o) { return static_cast<bool>(o); });
     }
 };
 
@@ -125,11 +137,10 @@ TEST_F(LandScenario, TenSectionsOnTheThrottleKeepTheLandWindowAndLeaveNothingBeh
         const auto& sections = generator->GetActiveSections();
         if (sections.back()->transform()->position().z > 300.0f * static_cast<float>(laid) + 1.0f) ++laid;
         if (!oldest.root || sections.front().Get()->gameObject() != oldest.root.Get()) {
-            // The oldest went in this frame: its loot, items and avoid areas with it.
+            // The oldest went in this frame: its lying items and avoid areas with it; its bodies
+            // follow over the next frames, before any of its ground.
             ++removals;
             EXPECT_FALSE(oldest.root);
-            for (auto& b : oldest.bodies)
-                EXPECT_FALSE(b) << "a body of a removed section";
             for (auto& i : oldest.items)
                 EXPECT_FALSE(i) << "a lying item of a removed section";
             for (auto& a : oldest.areas)
@@ -137,6 +148,10 @@ TEST_F(LandScenario, TenSectionsOnTheThrottleKeepTheLandWindowAndLeaveNothingBeh
             removed.push_back(oldest);
             oldest = HeldBy(sections.front().Get());
         }
+        for (auto& h : removed)
+            if (AnyAlive(h.bodies)) {
+                EXPECT_TRUE(AllAlive(h.ground)) << "a body of a removed section outlived ground it may lie on";
+            }
         if (frame % 150 == 0) {
             std::size_t inLand = 0;
             for (auto& s : sections)
@@ -178,6 +193,8 @@ TEST_F(LandScenario, TenSectionsOnTheThrottleKeepTheLandWindowAndLeaveNothingBeh
     // region and its avoid areas' registrations.
     for (auto& h : removed) {
         EXPECT_FALSE(h.root);
+        EXPECT_FALSE(AnyAlive(h.bodies));
+        EXPECT_FALSE(AnyAlive(h.ground));
         for (auto& a : h.areas)
             EXPECT_FALSE(a);
     }

@@ -111,6 +111,16 @@ protected:
 
     static std::vector<LevelSection*> Sections() { return engine::FindObjectsOfType<LevelSection>(); }
 
+    // Frames until every requested section is filled (one piece a frame), at most `limit`.
+    int Settle(LevelGenerator* generator, int limit = 60) {
+        int frames = 0;
+        while (generator->HasPendingWork() && frames < limit) {
+            Frame();
+            ++frames;
+        }
+        return frames;
+    }
+
     GameObject* firstSectionObject = nullptr;
 };
 
@@ -135,6 +145,7 @@ TEST_F(LevelGeneration, EachSectionAlongZIsATownAVillageOrHousesByTheIntervals) 
         std::string kinds;
         for (int i = 0; i < 10; ++i) {
             generator->SpawnSection();
+            Settle(generator);
             LevelSection* newest = generator->GetActiveSections().back().Get();
             ASSERT_NE(newest, nullptr);
             EXPECT_FLOAT_EQ(newest->transform()->position().z, 300.0f * static_cast<float>(i + 1));
@@ -166,6 +177,37 @@ TEST_F(LevelGeneration, TheFirstRequestLaysThePreloadCountAtConsecutiveSockets) 
     ASSERT_EQ(sections.size(), 4u);
     EXPECT_FLOAT_EQ(sections.back()->transform()->position().z, 1200.0f);
     EXPECT_FLOAT_EQ(generator->GetNextSpawnPosition().z, 1500.0f);
+}
+
+// The first request fills its sections at once (the game is starting); a later one places its
+// section at once and fills it over the next frames, one spawner a frame, in order.
+TEST_F(LevelGeneration, ALaterSectionIsFilledOneSpawnerAFrameAfterItsRequest) {
+    LevelGenerator* generator = MakeGenerator(100000, 100000, 2);
+    generator->SpawnSection();
+    EXPECT_FALSE(generator->HasPendingWork());
+    for (auto& section : generator->GetActiveSections())
+        EXPECT_EQ(Contents(section.Get()), "Houses+AB");
+
+    generator->SpawnSection();
+    LevelSection* newest = generator->GetActiveSections().back().Get();
+    EXPECT_FLOAT_EQ(newest->transform()->position().z, 900.0f) << "placed at once";
+    const char* expected[] = {"+", "Houses+", "Houses+A", "Houses+AB"};
+    for (const char* contents : expected) {
+        EXPECT_EQ(Contents(newest), contents);
+        Frame();
+    }
+    EXPECT_FALSE(generator->HasPendingWork());
+
+    // Two requests in one frame: the second section's pieces follow the first's.
+    generator->SpawnSection();
+    generator->SpawnSection();
+    LevelSection* third = generator->GetActiveSections()[3].Get();
+    LevelSection* fourth = generator->GetActiveSections()[4].Get();
+    Frames(3);
+    EXPECT_EQ(Contents(third), "Houses+AB");
+    EXPECT_EQ(Contents(fourth), "+");
+    EXPECT_EQ(Settle(generator), 3);
+    EXPECT_EQ(Contents(fourth), "Houses+AB");
 }
 
 TEST_F(LevelGeneration, APreloadCountOfZeroLaysNothingFirstAndOneSectionNext) {
@@ -230,7 +272,7 @@ void BuildHeavySection(GameObject& root) {
     }
 }
 
-TEST_F(LevelGeneration, ARemovedSectionTakesItsLootItemsAndAvoidAreasAtOnceAndItsSceneryWithinASecond) {
+TEST_F(LevelGeneration, ARemovedSectionTakesItsItemsAndAvoidAreasAtOnceThenItsBodiesThenItsSceneryWithinASecond) {
     engine::Templates::Register("Test.HeavySection", BuildHeavySection);
     LevelGenerator* generator = MakeGenerator(100000, 100000, 5);
     generator->sectionPrefab = TemplateRef{"Test.HeavySection"};
@@ -256,24 +298,31 @@ TEST_F(LevelGeneration, ARemovedSectionTakesItsLootItemsAndAvoidAreasAtOnceAndIt
     };
     EXPECT_EQ(liveAreas(), 5u) << "its avoid area leaves at once";
     EXPECT_LT(game::GlobalDecorationsSpawnAvoidAreasRegistry::GetObjectsList().size(), areasBefore + 1);
+    ASSERT_EQ(generator->GetActiveSections().size(), 5u);
     Frame();
     EXPECT_EQ(Sections().size(), 6u);
-    EXPECT_FALSE(loot) << "bodies go at the end of the request frame";
-    EXPECT_FALSE(item) << "so do lying world items";
-    EXPECT_FALSE(zombie) << "and zombies, whole";
+    EXPECT_FALSE(item) << "lying world items go at the end of the request frame";
     EXPECT_TRUE(scenery) << "plain scenery is freed over later frames";
     auto left = [&] {
         return std::count_if(rows.begin(), rows.end(), [](auto& r) { return static_cast<bool>(r); });
     };
     ASSERT_NE(generator->GetRemovedSectionsHolder(), nullptr);
-    // Left alone while the new section spreads its own work (half a second), then freed a few
-    // hundred objects a frame.
+    // Left alone while the new section spreads its own work (half a second); then its bodies and
+    // zombies, while all of its ground is still there; then its scenery, a few hundred objects a
+    // frame.
     int frames = 1;
+    while ((loot || zombie) && frames < 120) {
+        EXPECT_EQ(left(), 40) << "no ground goes before the bodies that may lie on it";
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(loot) << "bodies go";
+    EXPECT_FALSE(zombie) << "and zombies, whole";
+    EXPECT_GE(frames, 30) << "not while the new section is still being filled";
     while (left() == 40 && frames < 120) {
         Frame();
         ++frames;
     }
-    EXPECT_GE(frames, 30) << "not while the new section is still being filled";
     const int firstFreed = frames;
     long previous = left();
     while (generator->GetRemovedSectionsHolder()->transform()->childCount() > 0 && frames < 120) {
@@ -286,6 +335,41 @@ TEST_F(LevelGeneration, ARemovedSectionTakesItsLootItemsAndAvoidAreasAtOnceAndIt
     EXPECT_GT(frames - firstFreed, 2) << "over several frames";
     EXPECT_LE(frames, 60) << "within a second";
     EXPECT_EQ(generator->GetRemovedSectionsHolder()->transform()->childCount(), 0);
+}
+
+// Many bodies: a few a frame, never all of them in one.
+TEST_F(LevelGeneration, ARemovedSectionsBodiesGoAFewAFrame) {
+    engine::Templates::Register("Test.LootSection", [](GameObject& root) {
+        BuildTestSection(root);
+        for (int i = 0; i < 100; ++i) {
+            auto* loot = GameObject::Create("Loot", GameObject::Create("Shelf", root.transform())->transform());
+            loot->AddComponent<engine::Rigidbody>();
+            loot->AddComponent<engine::BoxCollider>();
+        }
+    });
+    LevelGenerator* generator = MakeGenerator(100000, 100000, 5);
+    generator->sectionPrefab = TemplateRef{"Test.LootSection"};
+    generator->SpawnSection();
+    Frame();
+    std::vector<engine::Ref<GameObject>> bodies;
+    for (auto* b : generator->GetActiveSections().front()->gameObject()->GetComponentsInChildren<engine::Rigidbody>())
+        bodies.emplace_back(b->gameObject());
+    ASSERT_EQ(bodies.size(), 100u);
+    generator->SpawnSection();
+    auto alive = [&] {
+        return std::count_if(bodies.begin(), bodies.end(), [](auto& b) { return static_cast<bool>(b); });
+    };
+    long previous = alive();
+    int frames = 0, framesWithRemovals = 0;
+    while (alive() > 0 && frames < 120) {
+        Frame();
+        ++frames;
+        EXPECT_LE(previous - alive(), 20) << "frame " << frames;
+        framesWithRemovals += previous != alive();
+        previous = alive();
+    }
+    EXPECT_EQ(alive(), 0) << "all within two seconds";
+    EXPECT_GE(framesWithRemovals, 5);
 }
 
 TEST_F(LevelGeneration, ATemplateWithoutASectionIsReportedAndRemoved) {
