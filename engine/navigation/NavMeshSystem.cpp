@@ -223,15 +223,24 @@ bool NavMeshSystem::SetSettings(const NavMeshBuildSettings& s) {
 // ---- building ----
 
 void NavMeshSystem::AddSource(NavMeshGeometry* g) {
-    sourceBounds_.erase(g);
+    // Its colliders are walked once here; the gathering reuses what was found until it moves.
+    const Transform* at = g->transform();
+    const Bounds b = g->bounds();
+    sourceBounds_[g] = {b, at->position(), at->rotation(), true};
     if (std::find(sources_.begin(), sources_.end(), g) == sources_.end()) sources_.push_back(g);
-    if (!tiles_.empty()) MarkDirtyArea(g->bounds());
+    if (!tiles_.empty()) MarkDirtyArea(b);
 }
 
 void NavMeshSystem::RemoveSource(NavMeshGeometry* g) {
+    // Where it was last seen whole: while it is destroyed its colliders may be gone already.
+    const Transform* at = g->transform();
+    auto known = sourceBounds_.find(g);
+    const bool unmoved = known != sourceBounds_.end() && known->second.valid &&
+                         known->second.position == at->position() && known->second.rotation == at->rotation();
+    const Bounds b = unmoved ? known->second.bounds : g->bounds();
     sourceBounds_.erase(g);
     std::erase(sources_, g);
-    if (!tiles_.empty()) MarkDirtyArea(g->bounds());
+    if (!tiles_.empty()) MarkDirtyArea(b);
 }
 
 void NavMeshSystem::Dispatch(std::size_t maxTiles) {
