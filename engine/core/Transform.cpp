@@ -27,8 +27,31 @@ void Transform::PoseChanged() { StampPose(NextPoseVersion()); }
 
 void Transform::StampPose(std::uint64_t version) {
     poseVersion_ = version;
+    NoteChange();
     for (Transform* child : children_)
         child->StampPose(version);
+}
+
+Transform::~Transform() {
+    if (changeSlot_) Changes()[changeSlot_ - 1] = nullptr;
+}
+
+std::vector<Transform*>& Transform::Changes() {
+    static std::vector<Transform*> changes; // main thread only, like every transform
+    return changes;
+}
+
+void Transform::ListChange() {
+    auto& changes = Changes();
+    changes.push_back(this);
+    changeSlot_ = static_cast<std::uint32_t>(changes.size());
+}
+
+void Transform::TakeChanges(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(Changes());
+    for (Transform* t : out)
+        if (t) t->changeSlot_ = 0;
 }
 
 glm::vec3 Transform::position() const {

@@ -138,6 +138,59 @@ TEST_F(TransformTest, ThePoseStampChangesWithEveryWriteAtOrAboveAndOnlyThen) {
     EXPECT_NE(leaf->poseVersion(), moved);
 }
 
+// A watched transform is listed once however often it changes until the list is taken; a
+// change above it, a new parent or a new layer lists it; a destroyed one leaves a null.
+TEST_F(TransformTest, TheChangeFeedListsEachWatchedTransformOnceAfterAnyChange) {
+    auto* root = Make("root")->transform();
+    auto* leaf = Make("leaf", root)->transform();
+    auto* other = Make("other", root)->transform();
+    auto* unwatched = Make("unwatched", root)->transform();
+    auto* doomed = Make("doomed")->transform();
+    int record = 0;
+    for (Transform* t : {leaf, other, doomed})
+        t->SetWatcher(&record);
+    std::vector<Transform*> taken;
+    Transform::TakeChanges(taken);
+    Transform::TakeChanges(taken);
+    EXPECT_TRUE(taken.empty()) << "nothing changed since the last take";
+
+    root->SetPosition({1, 0, 0});
+    root->Rotate({0, 10, 0});
+    leaf->SetLocalScale({2, 2, 2});
+    Transform::TakeChanges(taken);
+    EXPECT_EQ(taken, (std::vector<Transform*>{leaf, other}));
+    EXPECT_EQ(taken.front()->watcher(), &record);
+
+    struct Change {
+        const char* name;
+        void (*change)(Transform* leaf, Transform* doomed);
+    };
+    const Change changes[] = {
+        {"a new parent", [](Transform* l, Transform* d) { l->SetParent(d); }},
+        {"back, local pose kept", [](Transform* l, Transform*) { l->SetParent(nullptr, false); }},
+        {"a new layer", [](Transform* l, Transform*) { l->gameObject()->SetLayer(5); }},
+        {"a write", [](Transform* l, Transform*) { l->SetLocalPosition({0, 3, 0}); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.change(leaf, doomed);
+        Transform::TakeChanges(taken);
+        EXPECT_EQ(taken, std::vector<Transform*>{leaf});
+    }
+
+    doomed->SetPosition({0, 0, 9});
+    leaf->SetPosition({0, 0, 9});
+    Object::Destroy(doomed->gameObject());
+    Frames(1);
+    Transform::TakeChanges(taken);
+    EXPECT_EQ(taken, (std::vector<Transform*>{nullptr, leaf}));
+
+    leaf->SetWatcher(nullptr);
+    leaf->SetPosition({0, 0, 1});
+    Transform::TakeChanges(taken);
+    EXPECT_TRUE(taken.empty()) << "no longer watched";
+}
+
 TEST(MathTest, RotateTowardsReturnsTheTargetExactlyWithinTheStep) {
     glm::quat from = Quat::Euler(0, 0, 0), to = Quat::Euler(0, 30, 0);
     EXPECT_EQ(Quat::RotateTowards(from, to, 45.0f), to);
