@@ -133,7 +133,10 @@ TEST_F(BodyTest, AStillColliderSeesEveryLaterChange) {
     auto* post = Make("Post");
     post->transform()->SetPosition({-20, 0, 0});
     post->AddComponent<BoxCollider>();
-    post->AddComponent<SphereCollider>()->SetRadius(2.0f);
+    auto* wide = post->AddComponent<SphereCollider>();
+    wide->SetRadius(2.0f);
+    auto* knob = post->AddComponent<SphereCollider>();
+    knob->SetCenter({5, 0, 0});
     auto* cart = Box("Cart", {20, 0, 0}, {1, 1, 1}, Body::Kinematic);
     auto* plank = Box("Plank", {20, 0, 3}, {1, 1, 1});
     Steps(100);
@@ -152,13 +155,16 @@ TEST_F(BodyTest, AStillColliderSeesEveryLaterChange) {
     ASSERT_TRUE(Physics::Raycast({20, 5, 43}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.gameObject(), plank) << "carried as a part of the cart";
 
-    Object::Destroy(post->GetComponent<BoxCollider>());
+    Object::Destroy(wide);
     Steps(3);
     post->transform()->SetPosition({-20, 0, 30});
     Steps(1);
-    ASSERT_TRUE(Physics::Raycast({-20, 5, 31.5f}, {0, -1, 0}, hit)) << "the ball of radius 2 moved";
-    EXPECT_EQ(hit.collider, post->GetComponent<SphereCollider>());
+    ASSERT_TRUE(Physics::Raycast({-20, 5, 30}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, post->GetComponent<BoxCollider>());
+    ASSERT_TRUE(Physics::Raycast({-15, 5, 30}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, knob);
     EXPECT_FALSE(Physics::Raycast({-20, 5, 0}, {0, -1, 0}));
+    EXPECT_FALSE(Physics::Raycast({-15, 5, 0}, {0, -1, 0}));
 
     auto* late = Box("Late", {0, 0, -30});
     late->transform()->SetPosition({0, 0, -60}); // moved before any step saw it
