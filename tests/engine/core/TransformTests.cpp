@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 
+#include <cmath>
+
 using namespace engine;
 using testing_support::SceneFixture;
 
@@ -111,6 +113,8 @@ TEST_F(TransformTest, ThePoseStampChangesWithEveryWriteAtOrAboveAndOnlyThen) {
         {"Rotate in its own space", mid, [](Transform* t) { t->Rotate({0, 5, 0}); }},
         {"Rotate in the world", mid, [](Transform* t) { t->Rotate({0, 5, 0}, Space::World); }},
         {"Translate", root, [](Transform* t) { t->Translate({0, 1, 0}); }},
+        {"SetPositionAndRotation", mid,
+         [](Transform* t) { t->SetPositionAndRotation({1, 1, 1}, Quat::Euler({0, 45, 0})); }},
         {"LookAt", mid, [](Transform* t) { t->LookAt({0, 0, 50}); }},
     };
     for (const Write& w : writes) {
@@ -124,6 +128,16 @@ TEST_F(TransformTest, ThePoseStampChangesWithEveryWriteAtOrAboveAndOnlyThen) {
             EXPECT_EQ(aside->poseVersion(), asideBefore);
         }
     }
+
+    // Both at once land where the two writes one after the other do.
+    auto* twin = Make("twin", aside)->transform();
+    const glm::vec3 p(4, -2, 7);
+    const glm::quat q = Quat::Euler({10, 70, -5});
+    leaf->SetPositionAndRotation(p, q);
+    twin->SetPosition(p);
+    twin->SetRotation(q);
+    ExpectNear(leaf->position(), twin->position(), 1e-5f);
+    EXPECT_NEAR(std::fabs(glm::dot(leaf->rotation(), twin->rotation())), 1.0f, 1e-6f);
 
     // Reading leaves it; a new parent changes it, with the world pose kept or not.
     const std::uint64_t still = leaf->poseVersion();
