@@ -10,6 +10,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+namespace detail {
+struct RoutineBook;
+}
 class Collider;
 struct Collision;
 
@@ -91,6 +94,7 @@ private:
     friend class BuildScope;
     friend class Scene;
     friend class FrameLoop;
+    friend struct detail::RoutineBook;
 
     void RunAwake();
     void RunEnable();
@@ -109,6 +113,11 @@ private:
     bool inBuild_ = false;
     std::uint8_t framePhases_ = kAllPhases; // attached inside a BuildScope that has not ended yet
     std::uint64_t startAfterFrame_ = 0;
+    // Routines not yet ended and calls not yet run or cancelled that this component owns (kept
+    // by Routines), so that stopping and cancelling skip the scheduler's lists when it owns none:
+    // most components never start one, and a section going frees thousands.
+    mutable std::uint32_t routineCount_ = 0;
+    mutable std::uint32_t scheduledCount_ = 0;
 };
 
 // Components with per-frame behaviour. Kept as its own name so the game reads naturally.

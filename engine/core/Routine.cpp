@@ -13,6 +13,12 @@
 namespace engine {
 
 namespace detail {
+// The scheduler's tally on each component of what it still owns there.
+struct RoutineBook {
+    static std::uint32_t& Routines(const Component* c) { return c->routineCount_; }
+    static std::uint32_t& Scheduled(const Component* c) { return c->scheduledCount_; }
+};
+
 void WaitAwaiter::await_suspend(Routine::Handle h) {
     wait.sinceFrame = Time::frameCount();
     h.promise().wait = std::move(wait);
@@ -98,6 +104,7 @@ void Kill(Entry& e) {
         return;
     }
     e.dead = true;
+    if (Component* owner = e.owner.Get()) --detail::RoutineBook::Routines(owner);
     if (e.handle) e.handle.destroy();
     e.handle = {};
 }
@@ -158,6 +165,7 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
     e->owner = Ref<Component>(owner);
     e->ownerRaw = owner;
     e->handle = h;
+    if (owner) ++detail::RoutineBook::Routines(owner);
     Entry* raw = e.get();
     s.entries.push_back(std::move(e));
     ++s.iterating; // keep `raw` alive while it runs its first step
@@ -179,6 +187,7 @@ void Routines::Stop(RoutineHandle handle) {
 }
 
 void Routines::StopAll(const Component* owner) {
+    if (!owner || !detail::RoutineBook::Routines(owner)) return;
     for (auto& e : S().entries)
         if (e->ownerRaw == owner) Kill(*e);
     Compact();
@@ -222,13 +231,18 @@ void Routines::Schedule(Component* owner, std::function<void()> call, float dela
     sc->ownerRaw = owner;
     sc->call = std::move(call);
     sc->at = Time::timeAsDouble() + std::max(0.0f, delaySeconds);
+    if (owner) ++detail::RoutineBook::Scheduled(owner);
     S().scheduled.push_back(std::move(sc));
 }
 
 void Routines::CancelScheduled(const Component* owner) {
+    if (!owner || !detail::RoutineBook::Scheduled(owner)) return;
     auto& s = S();
     for (auto& sc : s.scheduled)
-        if (sc->ownerRaw == owner) sc->cancelled = true;
+        if (sc->ownerRaw == owner && !sc->cancelled) {
+            sc->cancelled = true;
+            --detail::RoutineBook::Scheduled(owner);
+        }
     if (!s.runningScheduled) std::erase_if(s.scheduled, [](auto& sc) { return sc->cancelled; });
 }
 
@@ -242,7 +256,9 @@ void Routines::RunDueScheduled() {
     for (Scheduled* sc : snapshot) {
         if (sc->cancelled || sc->at > now) continue;
         sc->cancelled = true;
-        if (!sc->owner) continue;
+        Component* owner = sc->owner.Get();
+        if (!owner) continue;
+        --detail::RoutineBook::Scheduled(owner);
         try {
             sc->call();
         } catch (...) {
@@ -255,8 +271,13 @@ void Routines::RunDueScheduled() {
 
 void Routines::Clear() {
     auto& s = S();
-    for (auto& e : s.entries)
-        if (!e->dead && e->handle && !e->running) e->handle.destroy();
+    for (auto& e : s.entries) {
+        if (e->dead) continue;
+        if (Component* owner = e->owner.Get()) --detail::RoutineBook::Routines(owner);
+        if (e->handle && !e->running) e->handle.destroy();
+    }
+    for (auto& sc : s.scheduled)
+        if (Component* owner = sc->owner.Get(); owner && !sc->cancelled) --detail::RoutineBook::Scheduled(owner);
     s.entries.clear();
     s.scheduled.clear();
 }

@@ -146,8 +146,10 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     for (auto* r : roots) CollectSubtree(r, all);
     std::vector<Ref<GameObject>> rootRefs(roots.begin(), roots.end());
 
-    auto forEachComponent = [](GameObject* go, auto&& fn) {
-        std::vector<Ref<Component>> comps;
+    // A snapshot per object (callbacks may add or remove components), in one buffer for all.
+    std::vector<Ref<Component>> comps;
+    auto forEachComponent = [&comps](GameObject* go, auto&& fn) {
+        comps.clear();
         for (auto& c : go->components()) comps.emplace_back(c.get());
         for (auto& r : comps)
             if (auto* c = r.Get()) fn(c);

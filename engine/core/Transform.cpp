@@ -27,8 +27,31 @@ void Transform::PoseChanged() { StampPose(NextPoseVersion()); }
 
 void Transform::StampPose(std::uint64_t version) {
     poseVersion_ = version;
+    NoteChange();
     for (Transform* child : children_)
         child->StampPose(version);
+}
+
+Transform::~Transform() {
+    if (changeSlot_) Changes()[changeSlot_ - 1] = nullptr;
+}
+
+std::vector<Transform*>& Transform::Changes() {
+    static std::vector<Transform*> changes; // main thread only, like every transform
+    return changes;
+}
+
+void Transform::ListChange() {
+    auto& changes = Changes();
+    changes.push_back(this);
+    changeSlot_ = static_cast<std::uint32_t>(changes.size());
+}
+
+void Transform::TakeChanges(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(Changes());
+    for (Transform* t : out)
+        if (t) t->changeSlot_ = 0;
 }
 
 glm::vec3 Transform::position() const {
@@ -53,8 +76,11 @@ glm::vec3 Transform::eulerAngles() const { return Quat::ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(Quat::Euler(d)); }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
-    SetPosition(p);
-    SetRotation(q);
+    // Neither local value depends on the other, so the subtree is stamped once, not twice (a
+    // train carrying hundreds of parts is moved like this every physics step).
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    PoseChanged();
 }
 
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }

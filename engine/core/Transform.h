@@ -19,6 +19,9 @@ enum class Space { World, Self };
 class Transform {
 public:
     explicit Transform(GameObject* owner) : gameObject_(owner), poseVersion_(NextPoseVersion()) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject* gameObject() const { return gameObject_; }
 
@@ -89,11 +92,27 @@ public:
     // compare it with the stamp they last synced, so a still world costs them no arithmetic.
     std::uint64_t poseVersion() const { return poseVersion_; }
 
+    // The change feed of a system that mirrors transforms (physics), so that a still world of
+    // thousands costs it nothing per step. A watched transform carries the system's own record
+    // and is listed once in Changes() after any change of its world pose, its parent or its
+    // object's layer, until the system takes the list. A transform destroyed while listed
+    // leaves a null in its place.
+    void* watcher() const { return watcher_; }
+    void SetWatcher(void* record) { watcher_ = record; }
+    static std::vector<Transform*>& Changes();
+    // Empties the list into `out` (cleared first), ready to list each transform again.
+    static void TakeChanges(std::vector<Transform*>& out);
+
 private:
     static std::uint64_t NextPoseVersion();
     // Stamps this transform and everything under it: their world poses follow this one.
     void PoseChanged();
     void StampPose(std::uint64_t version);
+    // Lists this transform in the change feed if it is watched and not listed yet.
+    void NoteChange() {
+        if (watcher_ && !changeSlot_) ListChange();
+    }
+    void ListChange();
 
     friend class GameObject;
     friend struct World;
@@ -105,6 +124,8 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     std::uint64_t poseVersion_;
+    void* watcher_ = nullptr;
+    std::uint32_t changeSlot_ = 0; // 1 + its index in Changes() while listed
 };
 
 } // namespace engine

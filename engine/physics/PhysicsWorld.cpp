@@ -951,6 +951,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     UpdateWorldShape(rec);
     c->rec_ = &rec;
     colliders_[c] = std::move(owned);
+    Watch(rec);
     rec.listIndex = colliderList_.size();
     colliderList_.push_back(&rec);
     Attach(rec, FindBodyFor(c, nullptr));
@@ -964,11 +965,33 @@ void PhysicsWorld::CloseColliderListHoles() {
     colliderListHoles_ = false;
 }
 
+void PhysicsWorld::Watch(ColliderRec& rec) {
+    Transform* t = rec.collider->transform();
+    rec.nextWatched = static_cast<ColliderRec*>(t->watcher());
+    t->SetWatcher(&rec);
+}
+
+void PhysicsWorld::Unwatch(ColliderRec& rec) {
+    Transform* t = rec.collider->transform();
+    auto* head = static_cast<ColliderRec*>(t->watcher());
+    if (head == &rec) {
+        t->SetWatcher(rec.nextWatched);
+    } else {
+        for (ColliderRec* r = head; r; r = r->nextWatched)
+            if (r->nextWatched == &rec) {
+                r->nextWatched = rec.nextWatched;
+                break;
+            }
+    }
+    rec.nextWatched = nullptr;
+}
+
 void PhysicsWorld::RemoveCollider(Collider* c) {
     ColliderRec* rec = c->rec_;
     if (!rec) return;
     ForgetPairsOf(rec->id);
     if (world_) Detach(*rec);
+    Unwatch(*rec);
     colliderList_[rec->listIndex] = nullptr;
     colliderListHoles_ = true;
     c->rec_ = nullptr;
@@ -1193,7 +1216,8 @@ void PhysicsWorld::PreStep(float dt) {
 
     // Move requests of kinematic bodies land in their transforms first, so that their children
     // are carried along in this same step.
-    std::vector<const Transform*> movers;
+    auto& movers = movers_;
+    movers.clear();
     if (stepping) {
         for (auto* b : bodyList_) {
             if (!b->hasMove && !b->hasMoveRotation) continue;
@@ -1293,8 +1317,18 @@ void PhysicsWorld::PreStep(float dt) {
         b->preStepVelocity = ToGlm(b->bt->getLinearVelocity());
     }
 
+    // Only colliders whose transform changed can have a new pose, parent or layer; they are
+    // looked at in the list's order, as if the whole list were walked.
     CloseColliderListHoles();
-    for (std::size_t i = 0; i < colliderList_.size(); ++i) {
+    Transform::TakeChanges(changedTransforms_);
+    changedColliders_.clear();
+    for (const Transform* t : changedTransforms_) {
+        if (!t) continue;
+        for (auto* r = static_cast<const ColliderRec*>(t->watcher()); r; r = r->nextWatched)
+            changedColliders_.push_back(r->listIndex);
+    }
+    std::sort(changedColliders_.begin(), changedColliders_.end());
+    for (std::size_t i : changedColliders_) {
         ColliderRec* rec = colliderList_[i];
         if (!rec) continue; // removed while the list is walked
         GameObject* go = rec->collider->gameObject();
@@ -1708,7 +1742,8 @@ void PhysicsWorld::ConnectJoints() {
     for (auto& j : joints_) {
         if (j->bt) continue;
         ConeTwistJoint* joint = j->joint;
-        Rigidbody* own = joint->gameObject()->GetComponent<Rigidbody>();
+        Rigidbody* own = j->own.Get();
+        if (!own) j->own = own = joint->gameObject()->GetComponent<Rigidbody>();
         Rigidbody* other = joint->connectedBody.Get();
         if (!own || !other || own == other || !own->rec_ || !other->rec_) continue;
         BodyRec& a = *own->rec_;

@@ -140,6 +140,7 @@ struct ColliderRec {
     int materialVersion = 0;
     std::uint64_t poseVersion = 0; // its transform's pose stamp when the step last checked it
     std::size_t listIndex = 0;     // in the world's list of colliders
+    ColliderRec* nextWatched = nullptr; // the next collider on the same transform (its change feed)
 };
 
 struct BodyRec {
@@ -268,6 +269,13 @@ private:
     bool colliderListHoles_ = false;
     void CloseColliderListHoles();
     std::vector<BodyRec*> bodyList_;
+    // Colliders are watched through their transforms' change feed: a step looks only at those
+    // whose pose, parent or layer changed, not at the thousands of still ones.
+    void Watch(ColliderRec& rec);
+    void Unwatch(ColliderRec& rec);
+    std::vector<const Transform*> movers_; // kinematic bodies moved by request this step
+    std::vector<Transform*> changedTransforms_;
+    std::vector<std::size_t> changedColliders_; // list indices, in list order
 
     // Collider pairs touching after the last step, sorted by (a, b), a the lower collider id.
     // A listed pair's records stay valid: removing a collider forgets its pairs first.
@@ -300,6 +308,9 @@ private:
     struct JointRec {
         ConeTwistJoint* joint = nullptr;
         std::unique_ptr<btConeTwistConstraint> bt;
+        // The body on the joint's object, as last found: a joint waiting to connect (a ragdoll's
+        // limbs while they are kinematic) is tried every step, and the lookup is the dear part.
+        Ref<Rigidbody> own;
     };
     std::vector<std::unique_ptr<JointRec>> joints_;
     std::vector<std::pair<int, BodyRec*>> postOrder_; // bodies to write back after a step, by depth

@@ -168,6 +168,41 @@ TEST_F(RoutineTest, ScheduledCallsRunAfterTheirDelayAndAreCancelledOnDisable) {
     EXPECT_EQ(calls, 1);
 }
 
+// Stopping and cancelling skip components that own nothing, so what a component owns must stay
+// known through routines and calls that end, are stopped or run, and through new ones after that.
+TEST_F(RoutineTest, StopAllAndCancelReachWhatIsLeftAfterOthersEnded) {
+    auto* bystander = Make("Bystander")->AddComponent<Runner>();
+    bystander->StartRoutine(bystander->NextFrames(100));
+    r->StartRoutine(r->NextFrames(1)); // ends by itself
+    auto stopped = r->StartRoutine(r->NextFrames(100));
+    Frames(2);
+    r->StopRoutine(stopped);
+    r->StopAllRoutines(); // owns nothing now
+    auto kept = r->StartRoutine(r->NextFrames(100));
+    EXPECT_TRUE(Routines::IsRunning(kept));
+    r->StopAllRoutines();
+    EXPECT_FALSE(Routines::IsRunning(kept));
+    EXPECT_EQ(Routines::Count(), 1u) << "the bystander's routine is not touched";
+
+    int calls = 0;
+    r->Invoke([&] { ++calls; }, 0.1f);
+    r->Invoke([&] { calls += 10; }, 0.5f);
+    Step(0.2f);
+    ASSERT_EQ(calls, 1);
+    r->CancelInvoke();
+    r->CancelInvoke();
+    Step(0.5f);
+    EXPECT_EQ(calls, 1);
+    r->Invoke([&] { calls += 100; }, 0.1f);
+    r->SetEnabled(false);
+    Step(0.5f);
+    EXPECT_EQ(calls, 1) << "cancelled on disable";
+    r->SetEnabled(true);
+    r->Invoke([&] { calls += 1000; }, 0.1f);
+    Step(0.2f);
+    EXPECT_EQ(calls, 1001);
+}
+
 TEST_F(RoutineTest, DelayedDestroyUsesScaledSeconds) {
     auto* go = Make("timed");
     Ref<GameObject> ref(go);

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 
+#include <cmath>
+
 using namespace engine;
 using testing_support::SceneFixture;
 
@@ -111,6 +113,8 @@ TEST_F(TransformTest, ThePoseStampChangesWithEveryWriteAtOrAboveAndOnlyThen) {
         {"Rotate in its own space", mid, [](Transform* t) { t->Rotate({0, 5, 0}); }},
         {"Rotate in the world", mid, [](Transform* t) { t->Rotate({0, 5, 0}, Space::World); }},
         {"Translate", root, [](Transform* t) { t->Translate({0, 1, 0}); }},
+        {"SetPositionAndRotation", mid,
+         [](Transform* t) { t->SetPositionAndRotation({1, 1, 1}, Quat::Euler({0, 45, 0})); }},
         {"LookAt", mid, [](Transform* t) { t->LookAt({0, 0, 50}); }},
     };
     for (const Write& w : writes) {
@@ -125,6 +129,16 @@ TEST_F(TransformTest, ThePoseStampChangesWithEveryWriteAtOrAboveAndOnlyThen) {
         }
     }
 
+    // Both at once land where the two writes one after the other do.
+    auto* twin = Make("twin", aside)->transform();
+    const glm::vec3 p(4, -2, 7);
+    const glm::quat q = Quat::Euler({10, 70, -5});
+    leaf->SetPositionAndRotation(p, q);
+    twin->SetPosition(p);
+    twin->SetRotation(q);
+    ExpectNear(leaf->position(), twin->position(), 1e-5f);
+    EXPECT_NEAR(std::fabs(glm::dot(leaf->rotation(), twin->rotation())), 1.0f, 1e-6f);
+
     // Reading leaves it; a new parent changes it, with the world pose kept or not.
     const std::uint64_t still = leaf->poseVersion();
     (void)leaf->position();
@@ -136,6 +150,59 @@ TEST_F(TransformTest, ThePoseStampChangesWithEveryWriteAtOrAboveAndOnlyThen) {
     const std::uint64_t moved = leaf->poseVersion();
     leaf->SetParent(elsewhere, false);
     EXPECT_NE(leaf->poseVersion(), moved);
+}
+
+// A watched transform is listed once however often it changes until the list is taken; a
+// change above it, a new parent or a new layer lists it; a destroyed one leaves a null.
+TEST_F(TransformTest, TheChangeFeedListsEachWatchedTransformOnceAfterAnyChange) {
+    auto* root = Make("root")->transform();
+    auto* leaf = Make("leaf", root)->transform();
+    auto* other = Make("other", root)->transform();
+    auto* unwatched = Make("unwatched", root)->transform();
+    auto* doomed = Make("doomed")->transform();
+    int record = 0;
+    for (Transform* t : {leaf, other, doomed})
+        t->SetWatcher(&record);
+    std::vector<Transform*> taken;
+    Transform::TakeChanges(taken);
+    Transform::TakeChanges(taken);
+    EXPECT_TRUE(taken.empty()) << "nothing changed since the last take";
+
+    root->SetPosition({1, 0, 0});
+    root->Rotate({0, 10, 0});
+    leaf->SetLocalScale({2, 2, 2});
+    Transform::TakeChanges(taken);
+    EXPECT_EQ(taken, (std::vector<Transform*>{leaf, other}));
+    EXPECT_EQ(taken.front()->watcher(), &record);
+
+    struct Change {
+        const char* name;
+        void (*change)(Transform* leaf, Transform* doomed);
+    };
+    const Change changes[] = {
+        {"a new parent", [](Transform* l, Transform* d) { l->SetParent(d); }},
+        {"back, local pose kept", [](Transform* l, Transform*) { l->SetParent(nullptr, false); }},
+        {"a new layer", [](Transform* l, Transform*) { l->gameObject()->SetLayer(5); }},
+        {"a write", [](Transform* l, Transform*) { l->SetLocalPosition({0, 3, 0}); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.change(leaf, doomed);
+        Transform::TakeChanges(taken);
+        EXPECT_EQ(taken, std::vector<Transform*>{leaf});
+    }
+
+    doomed->SetPosition({0, 0, 9});
+    leaf->SetPosition({0, 0, 9});
+    Object::Destroy(doomed->gameObject());
+    Frames(1);
+    Transform::TakeChanges(taken);
+    EXPECT_EQ(taken, (std::vector<Transform*>{nullptr, leaf}));
+
+    leaf->SetWatcher(nullptr);
+    leaf->SetPosition({0, 0, 1});
+    Transform::TakeChanges(taken);
+    EXPECT_TRUE(taken.empty()) << "no longer watched";
 }
 
 TEST(MathTest, RotateTowardsReturnsTheTargetExactlyWithinTheStep) {

@@ -120,6 +120,59 @@ TEST_F(BodyTest, AStaticColliderFollowsAWriteAboveItAndANewParent) {
     EXPECT_EQ(hit.gameObject(), wall);
 }
 
+// A step looks only at colliders whose transform changed. Whatever changes one that sat still
+// for many steps reaches the physics: a new layer, a new parent with a body, a write to an object
+// that carries several colliders (after one of them left), and a move the same frame it was made.
+TEST_F(BodyTest, AStillColliderSeesEveryLaterChange) {
+    for (int i = 0; i < 50; ++i) // still scenery around what changes
+        Box("Rock", {100.0f + 3.0f * static_cast<float>(i), 0, 50});
+    const int player = LayerMask::NameToLayer("Player");
+    auto* floor = Box("Floor", {0, -0.5f, 0}, {6, 1, 6});
+    auto* ball = Ball("Ball", {0, 0.5f, 0}, 0.5f, Body::Dynamic);
+    ball->SetLayer(player);
+    auto* post = Make("Post");
+    post->transform()->SetPosition({-20, 0, 0});
+    post->AddComponent<BoxCollider>();
+    auto* wide = post->AddComponent<SphereCollider>();
+    wide->SetRadius(2.0f);
+    auto* knob = post->AddComponent<SphereCollider>();
+    knob->SetCenter({5, 0, 0});
+    auto* cart = Box("Cart", {20, 0, 0}, {1, 1, 1}, Body::Kinematic);
+    auto* plank = Box("Plank", {20, 0, 3}, {1, 1, 1});
+    Steps(100);
+    ASSERT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+    RaycastHit hit;
+
+    floor->SetLayer(LayerMask::NameToLayer("Ignore Player"));
+    Steps(40);
+    EXPECT_LT(ball->transform()->position().y, -1.0f) << "the re-layered floor no longer holds the ball";
+
+    plank->transform()->SetParent(cart->transform());
+    Steps(1);
+    EXPECT_EQ(plank->GetComponent<Collider>()->attachedRigidbody(), cart->GetComponent<Rigidbody>());
+    cart->GetComponent<Rigidbody>()->MovePosition({20, 0, 40});
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({20, 5, 43}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), plank) << "carried as a part of the cart";
+
+    Object::Destroy(wide);
+    Steps(3);
+    post->transform()->SetPosition({-20, 0, 30});
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({-20, 5, 30}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, post->GetComponent<BoxCollider>());
+    ASSERT_TRUE(Physics::Raycast({-15, 5, 30}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, knob);
+    EXPECT_FALSE(Physics::Raycast({-20, 5, 0}, {0, -1, 0}));
+    EXPECT_FALSE(Physics::Raycast({-15, 5, 0}, {0, -1, 0}));
+
+    auto* late = Box("Late", {0, 0, -30});
+    late->transform()->SetPosition({0, 0, -60}); // moved before any step saw it
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({0, 5, -60}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), late);
+}
+
 TEST_F(BodyTest, MaterialsCombineAndASwapReachesContactsAlreadyTouching) {
     Ground();
     PhysicsMaterial ice;
