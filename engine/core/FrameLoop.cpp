@@ -94,9 +94,10 @@ void FrameLoop::Step(float unscaledDelta) {
             if (!c->isActiveAndEnabled()) continue;
             c->pendingStart_ = false;
             c->started_ = true;
-            std::erase(w.pendingStart, c);
             Guarded("Start", [&] { c->Start(); });
         }
+        // Those started leave the list in one pass: a new section starts thousands at once.
+        std::erase_if(w.pendingStart, [](const Component* c) { return !c->pendingStart_; });
     }
 
     for (Component* c : Snapshot(Component::kUpdatePhase))

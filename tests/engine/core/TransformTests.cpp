@@ -158,7 +158,7 @@ TEST_F(TransformTest, TheChangeFeedListsEachWatchedTransformOnceAfterAnyChange) 
     auto* root = Make("root")->transform();
     auto* leaf = Make("leaf", root)->transform();
     auto* other = Make("other", root)->transform();
-    auto* unwatched = Make("unwatched", root)->transform();
+    Make("unwatched", root); // moves with the others but is never watched, so never listed
     auto* doomed = Make("doomed")->transform();
     int record = 0;
     for (Transform* t : {leaf, other, doomed})
