@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class UIBehaviour;
 struct Collision;
 
 // Base of every component. Lifecycle, as the frame loop drives it:
@@ -79,6 +80,10 @@ public:
     enum FramePhase : std::uint8_t { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4, kAllPhases = 7 };
     std::uint8_t framePhases() const { return framePhases_; }
 
+    // Which engine widget part this is (the bits UIBehaviour names), 0 for every other component:
+    // the UI pass walks widget trees reading this in place of a type test per component.
+    unsigned uiKind() const { return uiKind_; }
+
 protected:
     // Call from the constructor.
     void SetFramePhases(std::uint8_t phases) { framePhases_ = phases; }
@@ -91,6 +96,7 @@ private:
     friend class BuildScope;
     friend class Scene;
     friend class FrameLoop;
+    friend class UIBehaviour; // the only writer of uiKind_
 
     void RunAwake();
     void RunEnable();
@@ -108,6 +114,7 @@ private:
     bool pendingStart_ = false;
     bool inBuild_ = false;
     std::uint8_t framePhases_ = kAllPhases; // attached inside a BuildScope that has not ended yet
+    std::uint16_t uiKind_ = 0;
     std::uint64_t startAfterFrame_ = 0;
 };
 
