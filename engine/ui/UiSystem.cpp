@@ -18,6 +18,8 @@
 #include "engine/ui/UiRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 namespace engine {
@@ -49,6 +51,10 @@ struct State {
     std::vector<Ref<TouchWidget>> hiddenChecks;
     std::vector<UiSystem::GraphicItem> passGraphics;
     std::unordered_map<const GameObject*, int> settingsHolders;
+    // A first look before the map: how many holder counts fall in each slot of their address.
+    // A slot at zero holds none, so most objects up a world text's parents are turned away
+    // without a look into the map.
+    std::array<std::uint32_t, 1024> holderSlots{};
     std::uint64_t canvasesChanged = 0; // counts canvases switched on or off
     bool installed = false;
     bool inputWasCaptured = false;
@@ -57,6 +63,11 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+std::size_t HolderSlot(const GameObject* go) {
+    auto address = reinterpret_cast<std::uintptr_t>(go);
+    return ((address >> 4) ^ (address >> 14)) & 1023u;
 }
 
 void ProcessHiddenChecks() {
@@ -268,17 +279,20 @@ void UiSystem::QueueHiddenCheck(TouchWidget* widget) {
 }
 void UiSystem::AddSettingsHolder(const GameObject* go) {
     ++S().settingsHolders[go];
+    ++S().holderSlots[HolderSlot(go)];
 }
 void UiSystem::RemoveSettingsHolder(const GameObject* go) {
     auto& holders = S().settingsHolders;
     auto it = holders.find(go);
-    if (it != holders.end() && --it->second <= 0) holders.erase(it);
+    if (it == holders.end()) return;
+    --S().holderSlots[HolderSlot(go)];
+    if (--it->second <= 0) holders.erase(it);
 }
 bool UiSystem::UnderSettingsHolder(const GameObject* go) {
-    const auto& holders = S().settingsHolders;
-    if (holders.empty()) return false;
+    const State& s = S();
+    if (s.settingsHolders.empty()) return false;
     for (const GameObject* g = go; g; g = g->parentObject())
-        if (holders.contains(g)) return true;
+        if (s.holderSlots[HolderSlot(g)] != 0 && s.settingsHolders.contains(g)) return true;
     return false;
 }
 
