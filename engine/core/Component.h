@@ -14,6 +14,7 @@ namespace detail {
 struct RoutineBook;
 }
 class Collider;
+class UIBehaviour;
 struct Collision;
 
 // Base of every component. Lifecycle, as the frame loop drives it:
@@ -82,6 +83,10 @@ public:
     enum FramePhase : std::uint8_t { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4, kAllPhases = 7 };
     std::uint8_t framePhases() const { return framePhases_; }
 
+    // Which engine widget part this is (the bits UIBehaviour names), 0 for every other component:
+    // the UI pass walks widget trees reading this in place of a type test per component.
+    unsigned uiKind() const { return uiKind_; }
+
 protected:
     // Call from the constructor.
     void SetFramePhases(std::uint8_t phases) { framePhases_ = phases; }
@@ -95,6 +100,7 @@ private:
     friend class Scene;
     friend class FrameLoop;
     friend struct detail::RoutineBook;
+    friend class UIBehaviour; // the only writer of uiKind_
 
     void RunAwake();
     void RunEnable();
@@ -112,6 +118,7 @@ private:
     bool pendingStart_ = false;
     bool inBuild_ = false;
     std::uint8_t framePhases_ = kAllPhases; // attached inside a BuildScope that has not ended yet
+    std::uint16_t uiKind_ = 0;
     std::uint64_t startAfterFrame_ = 0;
     // Routines not yet ended and calls not yet run or cancelled that this component owns (kept
     // by Routines), so that stopping and cancelling skip the scheduler's lists when it owns none:

@@ -12,19 +12,22 @@
 namespace engine {
 
 RectTransform* Canvas::rectTransform() {
-    return RectTransform::Of(gameObject());
+    if (RectTransform* rt = rect_.Get()) return rt;
+    RectTransform* rt = RectTransform::Of(gameObject());
+    rect_ = rt;
+    return rt;
 }
 
 bool Canvas::isRootCanvas() const {
     for (const GameObject* g = gameObject()->parentObject(); g; g = g->parentObject())
-        if (g->GetComponent<Canvas>()) return false;
+        if (FindUiPart<Canvas>(g, kCanvas)) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (const GameObject* g = gameObject()->parentObject(); g; g = g->parentObject())
-        if (auto* c = g->GetComponent<Canvas>()) root = c;
+        if (auto* c = FindUiPart<Canvas>(g, kCanvas)) root = c;
     return root;
 }
 
@@ -74,11 +77,14 @@ void Canvas::UpdateScreenPlacement() {
     }
     glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     float s = 1.0f;
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+    if (auto* scaler = FindUiPart<CanvasScaler>(gameObject(), kCanvasScaler); scaler && scaler->enabled())
         s = scaler->ComputeScaleFactor(screen);
     if (!(s > 1e-4f)) s = 1e-4f;
     scaleFactor_ = s;
     RectTransform* rt = rectTransform();
+    // Twice a frame with the screen as it was: nothing to move, and no pose change to stamp
+    // down the whole widget tree.
+    if (PlacedFor(screen, s, rt)) return;
     rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(screen / s);
@@ -86,8 +92,19 @@ void Canvas::UpdateScreenPlacement() {
     t->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t->SetLocalScale(glm::vec3(s));
     t->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
-    placedScreen_ = screen;
-    placedScale_ = s;
+}
+
+// Read from the rectangle and the transform themselves, so a move made by anyone else is seen.
+// Only a canvas without a parent is judged: under a parent the world values would be
+// recomputed through it, and a rounding difference would read as a change anyway.
+bool Canvas::PlacedFor(glm::vec2 screen, float s, RectTransform* rt) const {
+    const Transform* t = transform();
+    if (t->parent()) return false;
+    rt->rect(); // brings its record of the parent up to date, as the first change would
+    return rt->anchorMin() == glm::vec2(0.0f) && rt->anchorMax() == glm::vec2(0.0f) &&
+           rt->pivot() == glm::vec2(0.5f) && rt->sizeDelta() == screen / s &&
+           t->localRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && t->localScale() == glm::vec3(s) &&
+           t->localPosition() == glm::vec3(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
 }
 
 float CanvasScaler::ComputeScaleFactor(glm::vec2 screenSize) const {

@@ -30,7 +30,7 @@ enum class RenderMode {
 // corners follow the screen, and a child's world position is a screen pixel.
 class Canvas : public UIBehaviour {
 public:
-    Canvas() { uiKind_ |= kCanvas; }
+    Canvas() { AddUiKind(kCanvas); }
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // Root canvases of a mode draw in ascending order (ties: creation order); higher is on top.
     int sortingOrder = 0;
@@ -58,9 +58,11 @@ public:
     void UpdateScreenPlacement();
 
 private:
+    // Whether the screen placement for `screen` at scale `s` is in place already.
+    bool PlacedFor(glm::vec2 screen, float s, RectTransform* rt) const;
+
     float scaleFactor_ = 1.0f;
-    glm::vec2 placedScreen_{0.0f};
-    float placedScale_ = 0.0f;
+    Ref<RectTransform> rect_; // its own, once looked up (a RectTransform never changes objects)
 };
 
 // How a screen-space canvas turns the screen size into its scale factor.
@@ -68,6 +70,8 @@ class CanvasScaler : public UIBehaviour {
 public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
+
+    CanvasScaler() { AddUiKind(kCanvasScaler); }
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     // ConstantPixelSize: the factor itself.

@@ -21,8 +21,9 @@ CanvasGroupState CanvasGroupState::Of(const GameObject* go) {
     if (!UiSystem::UnderSettingsHolder(go)) return s;
     for (const GameObject* g = go; g; g = g->parentObject()) {
         bool stop = false;
-        for (auto* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        for (auto& c : g->components()) {
+            if (!(c->uiKind() & UIBehaviour::kCanvasGroup) || !c->enabled()) continue;
+            auto* group = static_cast<const CanvasGroup*>(c.get());
             s.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
             s.interactable = s.interactable && group->interactable;
             s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;

@@ -9,7 +9,7 @@ namespace engine {
 // up to and including a group marked ignoreParentGroups. A disabled group has no effect.
 class CanvasGroup : public UIBehaviour {
 public:
-    CanvasGroup() { uiKind_ |= kCanvasGroup; }
+    CanvasGroup() { AddUiKind(kCanvasGroup); }
     // Multiplies the alpha of every graphic below; read clamped to [0, 1] when drawing.
     float alpha = 1.0f;
     // Selectables (buttons, sliders) below react to the pointer only while this is set.

@@ -18,7 +18,7 @@ const RectTransform* Graphic::rectTransform() const {
 Canvas* Graphic::canvas() const {
     if (!UiSystem::UnderSettingsHolder(gameObject())) return nullptr;
     for (const GameObject* g = gameObject(); g; g = g->parentObject())
-        if (auto* c = g->GetComponent<Canvas>(); c && c->enabled()) return c;
+        if (auto* c = FindUiPart<Canvas>(g, kCanvas); c && c->enabled()) return c;
     return nullptr;
 }
 

@@ -20,7 +20,7 @@ class RectTransform;
 // pointer takes the pointer (see EventSystem).
 class Graphic : public UIBehaviour {
 public:
-    Graphic() { uiKind_ |= kGraphic; }
+    Graphic() { AddUiKind(kGraphic); }
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycastTarget = true;
     // Multiplies colour when drawn, leaving `color` as the game set it: a Selectable writes its

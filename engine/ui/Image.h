@@ -28,7 +28,7 @@ public:
     enum class Origin180 { Bottom = 0, Left = 1, Top = 2, Right = 3 };
     enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
-    Image() { uiKind_ |= kImage; }
+    Image() { AddUiKind(kImage); }
 
     // None draws a plain rectangle. Sprites live for the whole run.
     Sprite* sprite = nullptr;

@@ -7,16 +7,30 @@
 
 #include <climits>
 #include <functional>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace engine {
 namespace {
+// The component as the layout interface I, or none. A type test costs string comparisons up the
+// class tree here, and layouts ask it of every component of every child twice a frame; whether a
+// class has I as a base never changes, so the answer is kept by class and only the classes that
+// have it pay for the cast.
+template <class I> I* LayoutInterface(Component* c) {
+    static std::unordered_map<const std::type_info*, bool> hasIt;
+    const std::type_info* type = &typeid(*c);
+    auto it = hasIt.find(type);
+    if (it == hasIt.end()) it = hasIt.emplace(type, dynamic_cast<I*>(c) != nullptr).first;
+    return it->second ? dynamic_cast<I*>(c) : nullptr;
+}
+
 float LayoutProperty(const RectTransform* rect, const std::function<float(const ILayoutElement&)>& get,
                      float defaultValue) {
     if (!rect) return 0.0f;
     float value = defaultValue;
     int maxPriority = INT_MIN;
     for (auto& c : rect->gameObject()->components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        auto* e = LayoutInterface<ILayoutElement>(c.get());
         if (!e || !c->isActiveAndEnabled()) continue;
         int priority = e->layoutPriority();
         if (priority < maxPriority) continue;
@@ -74,7 +88,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 bool LayoutUtility::IgnoresLayout(const GameObject* go) {
     bool any = false;
     for (auto& c : go->components())
-        if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get())) {
+        if (auto* ig = LayoutInterface<ILayoutIgnorer>(c.get())) {
             if (!ig->ignoreLayout()) return false;
             any = true;
         }

@@ -22,7 +22,7 @@ namespace engine {
 // base's CalculateLayoutInputHorizontal collects them; an override calls it first.
 class LayoutGroup : public UIBehaviour, public ILayoutElement {
 public:
-    LayoutGroup() { uiKind_ |= kLayoutGroup; }
+    LayoutGroup() { AddUiKind(kLayoutGroup); }
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

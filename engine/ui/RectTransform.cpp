@@ -112,7 +112,10 @@ template <class F> void RectTransform::Change(F&& mutate) {
     Rect before = ComputeRect(parentRect_);
     glm::vec2 anchored = local_ - AnchorReference(parentRect_);
     mutate(anchored);
-    SetLocalXY(AnchorReference(parentRect_) + anchored);
+    // Layouts re-set the same places every pass: an unmoved rectangle stamps no pose change
+    // down its subtree.
+    glm::vec2 xy = AnchorReference(parentRect_) + anchored;
+    if (xy != local_) SetLocalXY(xy);
     Rect after = ComputeRect(parentRect_);
     if (!(before == after)) AfterRectChanged(before, after);
 }

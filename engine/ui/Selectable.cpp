@@ -17,7 +17,11 @@ bool Selectable::IsInteractable() const {
 }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
-    if (!IsInteractable()) return SelectionState::Disabled;
+    return StateWith(IsInteractable());
+}
+
+Selectable::SelectionState Selectable::StateWith(bool groupsInteractable) const {
+    if (!groupsInteractable || !interactable_ || !isActiveAndEnabled()) return SelectionState::Disabled;
     if (isPointerDown_) return SelectionState::Pressed;
     if (isPointerInside_) return SelectionState::Highlighted;
     return SelectionState::Normal;
@@ -40,9 +44,14 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::UpdateTint() {
+    if (!targetGraphic || !isActiveAndEnabled()) return;
+    UpdateTint(CanvasGroupState::Of(gameObject()).interactable);
+}
+
+void Selectable::UpdateTint(bool groupsInteractable) {
     Graphic* g = targetGraphic.Get();
     if (!g || !isActiveAndEnabled()) return;
-    switch (currentSelectionState()) {
+    switch (StateWith(groupsInteractable)) {
     case SelectionState::Normal:
         g->tintColor = normalColor;
         break;

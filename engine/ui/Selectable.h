@@ -19,7 +19,7 @@ class Selectable : public UIBehaviour,
 public:
     enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
-    Selectable() { uiKind_ |= kSelectable; }
+    Selectable() { AddUiKind(kSelectable); }
 
     // The graphic tinted by state; taken from the same object's Graphic at wake when unset.
     Ref<Graphic> targetGraphic;
@@ -45,12 +45,17 @@ public:
 
     // Re-applies the state colour (the UI pass calls it, since canvas groups change freely).
     void UpdateTint();
+    // The same with the verdict of the canvas groups above already known (the UI pass works it
+    // out on its walk down the canvas).
+    void UpdateTint(bool groupsInteractable);
 
 protected:
     bool isPointerInside_ = false;
     bool isPointerDown_ = false;
 
 private:
+    SelectionState StateWith(bool groupsInteractable) const;
+
     bool interactable_ = true;
 };
 

@@ -18,7 +18,7 @@ class Text : public Graphic, public ILayoutElement {
 public:
     Text() {
         raycastTarget = false;
-        uiKind_ |= kText;
+        AddUiKind(kText);
     }
 
     std::string text;

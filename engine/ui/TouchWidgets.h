@@ -22,7 +22,7 @@ namespace engine {
 // pass lets go of its pointers and releases what it wrote; a destroyed one releases at once.
 class TouchWidget : public UIBehaviour {
 public:
-    TouchWidget() { uiKind_ |= kTouchWidget; }
+    TouchWidget() { AddUiKind(kTouchWidget); }
     static bool touchMode();
     static void SetTouchMode(bool on);
 

@@ -15,8 +15,9 @@ public:
 
     bool IsActive() const { return isActiveAndEnabled(); }
 
-    // What kind of widget part this is, so the UI passes walk trees without a type test per
-    // kind. Set by the engine's widget classes' constructors.
+    // What kind of widget part this is (read with Component::uiKind), so the UI passes walk
+    // trees without a type test per kind. Set by the engine's widget classes' constructors, one
+    // bit per class: a component with a bit set is that class (or derives from it).
     enum UiKind : unsigned {
         kCanvas = 1u << 0,
         kCanvasGroup = 1u << 1,
@@ -26,11 +27,19 @@ public:
         kTouchWidget = 1u << 5,
         kLayoutGroup = 1u << 6,
         kSelectable = 1u << 7,
+        kCanvasScaler = 1u << 8,
     };
-    unsigned uiKind() const { return uiKind_; }
 
 protected:
-    unsigned uiKind_ = 0;
+    void AddUiKind(unsigned kind) { uiKind_ = static_cast<std::uint16_t>(uiKind_ | kind); }
 };
+
+// The object's first component carrying `kind` (so of class T, see UIBehaviour::UiKind), in
+// component order, disabled ones included: GetComponent<T> without its type test per component.
+template <class T> T* FindUiPart(const GameObject* go, unsigned kind) {
+    for (auto& c : go->components())
+        if (c->uiKind() & kind) return static_cast<T*>(c.get());
+    return nullptr;
+}
 
 } // namespace engine

@@ -18,6 +18,8 @@
 #include "engine/ui/UiRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 namespace engine {
@@ -49,6 +51,11 @@ struct State {
     std::vector<Ref<TouchWidget>> hiddenChecks;
     std::vector<UiSystem::GraphicItem> passGraphics;
     std::unordered_map<const GameObject*, int> settingsHolders;
+    // A first look before the map: how many holder counts fall in each slot of their address.
+    // A slot at zero holds none, so most objects up a world text's parents are turned away
+    // without a look into the map.
+    std::array<std::uint32_t, 1024> holderSlots{};
+    std::uint64_t canvasesChanged = 0; // counts canvases switched on or off
     bool installed = false;
     bool inputWasCaptured = false;
 };
@@ -56,6 +63,11 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+std::size_t HolderSlot(const GameObject* go) {
+    auto address = reinterpret_cast<std::uintptr_t>(go);
+    return ((address >> 4) ^ (address >> 14)) & 1023u;
 }
 
 void ProcessHiddenChecks() {
@@ -95,69 +107,140 @@ public:
     }
 };
 
+// What one walk gathers. Kept from pass to pass so its lists do not grow anew twice a frame.
 struct PassResult {
     std::vector<UiSystem::GraphicItem> graphics;
     std::vector<LayoutGroup*> groups;
+    // Each selectable met, with the verdict of the canvas groups above it.
+    std::vector<std::pair<Selectable*, bool>> selectables;
+    void Clear() {
+        graphics.clear();
+        groups.clear();
+        selectables.clear();
+    }
 };
 
-// One walk of a canvas tree: its graphics in drawing order with the canvas groups' effect, and
-// its active layout groups in hierarchy order. One type test per component.
-void Walk(GameObject* go, Canvas* root, CanvasGroupState state, bool isRoot, bool hidden, PassResult& out) {
+// What the walk carries down from the parent.
+struct WalkState {
+    CanvasGroupState drawn; // as the drawer and the pointer see it (groups from the root canvas down)
+    // As Selectable::IsInteractable reads it: every group up the parents, stopping after an
+    // object whose groups ignore their parents' groups.
+    bool interactable = true;
+    bool hidden = false; // under a touch widget outside touch mode
+};
+
+// One walk of a canvas tree: its graphics in drawing order with the canvas groups' effect, its
+// active layout groups in hierarchy order and its selectables. One look at each component.
+void Walk(GameObject* go, Canvas* root, WalkState state, bool isRoot, PassResult& out) {
     if (!go->activeInHierarchy() || go->IsDestroyRequested()) return;
-    UIBehaviour* parts[8];
-    std::vector<UIBehaviour*> more; // objects with many widget parts are rare
-    int count = 0;
+    const auto& components = go->components();
     // Settings of the object first (its groups apply to its own graphics too), then its parts.
-    for (auto& c : go->components()) {
-        auto* ui = dynamic_cast<UIBehaviour*>(c.get());
-        if (!ui || ui->uiKind() == 0) continue;
-        unsigned kind = ui->uiKind();
-        if ((kind & UIBehaviour::kCanvas) && !isRoot && !ui->enabled())
+    bool groupsInteractable = true;
+    bool groupsStop = false;
+    bool anyPart = false;
+    for (auto& c : components) {
+        unsigned kind = c->uiKind();
+        if (kind == 0) continue;
+        anyPart = true;
+        if ((kind & UIBehaviour::kCanvas) && !isRoot && !c->enabled())
             return; // a switched-off nested canvas
         // A touch widget outside touch mode: not drawn, not hit (its layout still runs).
-        if ((kind & UIBehaviour::kTouchWidget) && !TouchWidget::touchMode()) hidden = true;
-        if ((kind & UIBehaviour::kCanvasGroup) && ui->enabled()) {
-            auto* group = static_cast<CanvasGroup*>(ui);
+        if ((kind & UIBehaviour::kTouchWidget) && !TouchWidget::touchMode()) state.hidden = true;
+        if ((kind & UIBehaviour::kCanvasGroup) && c->enabled()) {
+            auto* group = static_cast<CanvasGroup*>(c.get());
             float a = std::clamp(group->alpha, 0.0f, 1.0f);
+            CanvasGroupState& drawn = state.drawn;
             if (group->ignoreParentGroups) {
-                state = {a, group->interactable, group->blocksRaycasts};
+                drawn = {a, group->interactable, group->blocksRaycasts};
             } else {
-                state.alpha *= a;
-                state.interactable = state.interactable && group->interactable;
-                state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+                drawn.alpha *= a;
+                drawn.interactable = drawn.interactable && group->interactable;
+                drawn.blocksRaycasts = drawn.blocksRaycasts && group->blocksRaycasts;
             }
+            groupsInteractable = groupsInteractable && group->interactable;
+            groupsStop = groupsStop || group->ignoreParentGroups;
         }
-        if (count < 8)
-            parts[count++] = ui;
-        else
-            more.push_back(ui);
     }
-    for (int i = 0; i < count + static_cast<int>(more.size()); ++i) {
-        UIBehaviour* ui = i < count ? parts[i] : more[static_cast<std::size_t>(i - count)];
-        if (!ui->enabled()) continue;
-        if ((ui->uiKind() & UIBehaviour::kGraphic) && !hidden)
-            out.graphics.push_back({static_cast<Graphic*>(ui), root, state.alpha, state.blocksRaycasts});
-        if (ui->uiKind() & UIBehaviour::kLayoutGroup) out.groups.push_back(static_cast<LayoutGroup*>(ui));
-    }
+    state.interactable = groupsInteractable && (groupsStop || state.interactable);
+    if (anyPart)
+        for (auto& c : components) {
+            unsigned kind = c->uiKind();
+            if (kind == 0 || !c->enabled()) continue;
+            if ((kind & UIBehaviour::kGraphic) && !state.hidden)
+                out.graphics.push_back(
+                    {static_cast<Graphic*>(c.get()), root, state.drawn.alpha, state.drawn.blocksRaycasts});
+            if (kind & UIBehaviour::kLayoutGroup) out.groups.push_back(static_cast<LayoutGroup*>(c.get()));
+            if (kind & UIBehaviour::kSelectable)
+                out.selectables.emplace_back(static_cast<Selectable*>(c.get()), state.interactable);
+        }
     for (Transform* child : go->transform()->children())
-        Walk(child->gameObject(), root, state, false, hidden, out);
+        Walk(child->gameObject(), root, state, false, out);
 }
 
-PassResult WalkAll(bool withGroups) {
-    PassResult out;
+// Every graphic, root canvas by root canvas (`roots` in drawing order); with `withGroups`, each
+// canvas's layouts run right after its walk.
+void WalkAll(const std::vector<Canvas*>& roots, bool withGroups, PassResult& out) {
+    out.Clear();
     for (TextMeshPro* t : LiveById(S().worldTexts)) {
-        if (!t->isActiveAndEnabled() || t->canvas()) continue;
-        CanvasGroupState st = CanvasGroupState::Of(t->gameObject());
+        if (!t->isActiveAndEnabled()) continue;
+        // Most world texts hang far from any canvas or group: one look up their parents.
+        CanvasGroupState st;
+        if (UiSystem::UnderSettingsHolder(t->gameObject())) {
+            if (t->canvas()) continue;
+            st = CanvasGroupState::Of(t->gameObject());
+        }
         out.graphics.push_back({t, nullptr, st.alpha, false});
     }
-    for (Canvas* root : UiSystem::RootCanvases()) {
+    std::vector<LayoutGroup*> canvasGroups;
+    for (Canvas* root : roots) {
+        WalkState start;
+        if (GameObject* above = root->gameObject()->parentObject())
+            start.interactable = CanvasGroupState::Of(above).interactable;
         std::size_t before = out.groups.size();
-        Walk(root->gameObject(), root, CanvasGroupState{}, true, false, out);
-        if (withGroups && out.groups.size() > before)
-            LayoutRebuilder::Rebuild(
-                std::vector<LayoutGroup*>(out.groups.begin() + before, out.groups.end()));
+        Walk(root->gameObject(), root, start, true, out);
+        if (withGroups && out.groups.size() > before) {
+            canvasGroups.assign(out.groups.begin() + static_cast<std::ptrdiff_t>(before), out.groups.end());
+            LayoutRebuilder::Rebuild(canvasGroups);
+        }
     }
-    return out;
+}
+
+// The lists of the outermost pass, kept; a pass started from inside one (a layout callback
+// forcing an update) gets lists of its own.
+struct ScratchPass {
+    ScratchPass() : pass(depth == 0 ? kept : own) { ++depth; }
+    ~ScratchPass() { --depth; }
+    ScratchPass(const ScratchPass&) = delete;
+    ScratchPass& operator=(const ScratchPass&) = delete;
+    PassResult own;
+    PassResult& pass;
+    static inline PassResult kept;
+    static inline int depth = 0;
+};
+
+// Root canvases in drawing order (world-space first, then screen-space by sortingOrder).
+void SortForDrawing(std::vector<Canvas*>& roots) {
+    auto key = [](Canvas* c) {
+        bool screen = c->renderMode != RenderMode::WorldSpace;
+        return std::pair<int, int>(screen ? 1 : 0, screen ? c->sortingOrder : 0);
+    };
+    std::stable_sort(roots.begin(), roots.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
+}
+
+// Selectables re-tint in creation order (of two sharing a target graphic, the later one's colour
+// stays). Those the walk met take its verdict on their canvas groups; the rest (under no drawn
+// canvas) look up their parents.
+void TintSelectables(std::vector<std::pair<Selectable*, bool>>& met) {
+    auto id = [](const std::pair<Selectable*, bool>& m) { return m.first->GetInstanceID(); };
+    std::sort(met.begin(), met.end(), [&](const auto& a, const auto& b) { return id(a) < id(b); });
+    auto it = met.begin();
+    for (Selectable* sel : LiveById(S().selectables)) {
+        while (it != met.end() && id(*it) < sel->GetInstanceID()) ++it;
+        if (it != met.end() && it->first == sel)
+            sel->UpdateTint(it->second);
+        else
+            sel->UpdateTint();
+    }
 }
 
 } // namespace
@@ -173,9 +256,11 @@ void UiSystem::Start() {
 
 void UiSystem::AddCanvas(Canvas* canvas) {
     AddUnique(S().canvases, canvas);
+    ++S().canvasesChanged;
 }
 void UiSystem::RemoveCanvas(Canvas* canvas) {
     RemoveFrom(S().canvases, canvas);
+    ++S().canvasesChanged;
 }
 void UiSystem::AddWorldText(TextMeshPro* text) {
     AddUnique(S().worldTexts, text);
@@ -194,17 +279,20 @@ void UiSystem::QueueHiddenCheck(TouchWidget* widget) {
 }
 void UiSystem::AddSettingsHolder(const GameObject* go) {
     ++S().settingsHolders[go];
+    ++S().holderSlots[HolderSlot(go)];
 }
 void UiSystem::RemoveSettingsHolder(const GameObject* go) {
     auto& holders = S().settingsHolders;
     auto it = holders.find(go);
-    if (it != holders.end() && --it->second <= 0) holders.erase(it);
+    if (it == holders.end()) return;
+    --S().holderSlots[HolderSlot(go)];
+    if (--it->second <= 0) holders.erase(it);
 }
 bool UiSystem::UnderSettingsHolder(const GameObject* go) {
-    const auto& holders = S().settingsHolders;
-    if (holders.empty()) return false;
+    const State& s = S();
+    if (s.settingsHolders.empty()) return false;
     for (const GameObject* g = go; g; g = g->parentObject())
-        if (holders.contains(g)) return true;
+        if (s.holderSlots[HolderSlot(g)] != 0 && s.settingsHolders.contains(g)) return true;
     return false;
 }
 
@@ -217,16 +305,14 @@ std::vector<Canvas*> UiSystem::Canvases() {
 std::vector<Canvas*> UiSystem::RootCanvases() {
     auto all = Canvases();
     std::erase_if(all, [](Canvas* c) { return !c->isRootCanvas(); });
-    auto key = [](Canvas* c) {
-        bool screen = c->renderMode != RenderMode::WorldSpace;
-        return std::pair<int, int>(screen ? 1 : 0, screen ? c->sortingOrder : 0);
-    };
-    std::stable_sort(all.begin(), all.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
+    SortForDrawing(all);
     return all;
 }
 
 std::vector<UiSystem::GraphicItem> UiSystem::CollectGraphics() {
-    return WalkAll(false).graphics;
+    PassResult pass;
+    WalkAll(RootCanvases(), false, pass);
+    return std::move(pass.graphics);
 }
 
 const std::vector<UiSystem::GraphicItem>& UiSystem::PassGraphics() {
@@ -234,16 +320,28 @@ const std::vector<UiSystem::GraphicItem>& UiSystem::PassGraphics() {
 }
 
 void UiSystem::UpdateCanvases() {
-    auto roots = RootCanvases();
+    const std::uint64_t changes = S().canvasesChanged;
+    std::vector<Canvas*> roots = Canvases();
+    std::vector<Canvas*> nested;
+    std::erase_if(roots, [&](Canvas* c) {
+        if (c->isRootCanvas()) return false;
+        nested.push_back(c);
+        return true;
+    });
+    SortForDrawing(roots);
     for (Canvas* c : roots)
         c->UpdateScreenPlacement();
-    for (Canvas* c : Canvases())
-        if (!c->isRootCanvas()) c->UpdateScreenPlacement();
+    for (Canvas* c : nested)
+        c->UpdateScreenPlacement();
+    // A size change above may have switched a canvas on or off.
+    if (S().canvasesChanged != changes) roots = RootCanvases();
     // Layouts run inside the walk, canvas by canvas; they move and size widgets but do not
-    // switch any on or off, so the graphics gathered by the same walk stay right.
-    S().passGraphics = WalkAll(true).graphics;
-    for (Selectable* sel : LiveById(S().selectables))
-        sel->UpdateTint();
+    // switch any on or off nor change a canvas group, so what the same walk gathered stays right.
+    ScratchPass scratch;
+    PassResult& pass = scratch.pass;
+    WalkAll(roots, true, pass);
+    S().passGraphics.swap(pass.graphics);
+    TintSelectables(pass.selectables);
     for (const GraphicItem& item : S().passGraphics) {
         if (!(item.graphic->uiKind() & UIBehaviour::kImage)) continue;
         auto* image = static_cast<Image*>(item.graphic);
