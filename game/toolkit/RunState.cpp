@@ -17,6 +17,7 @@
 #include "engine/services/AnalyticsSdk.h"
 #include "game/toolkit/CheatingManger.h"
 #include "game/toolkit/GameInputManager.h"
+#include "game/world/SpawnersActivator.h"
 
 #include <algorithm>
 #include <vector>
@@ -47,6 +48,10 @@ void ForgetLocomotiveListeners() {
 void ForgetWallets() {
     MoneyWallet::ResetForTests();
     BondsWallet::ResetForTests();
+}
+
+void ForgetActivatorTurns() {
+    SpawnersActivator::nextFreeFrame_ = 0; // the frame count starts again with the run
 }
 
 void ForgetPlayerBonuses() {
@@ -124,6 +129,7 @@ constexpr RunStatic kRunStatics[] = {
     Kept("game/combat/PlayerTurretsControlManager.h", "instance_", kWeakHandle),
     // World generation
     Kept("game/world/LevelGenerator.h", "instance_", kWeakHandle),
+    Reset("game/world/SpawnersActivator.h", "nextFreeFrame_", &ForgetActivatorTurns),
     Kept("game/world/ZombiesToSpawnRegistry.h", "instance_", kWeakHandle),
     // Journey
     Reset("game/journey/Locomotive.h", "OnStartControlEvent", &ForgetLocomotiveListeners),

@@ -36,7 +36,8 @@ void LevelGenerator::SpawnSection() {
     }
     for (int i = 0; i < n; ++i)
         LayOneSection();
-    requestFrame_ = engine::Time::frameCount();
+    // The section's own first frame (thousands of components starting) is left to itself.
+    nextJobFrame_ = std::max(nextJobFrame_, engine::Time::frameCount() + 2);
     // The game is starting: nothing to spread the first sections over.
     if (preload)
         while (!pending_.empty()) {
@@ -47,10 +48,13 @@ void LevelGenerator::SpawnSection() {
 }
 
 void LevelGenerator::Update() {
-    if (pending_.empty() || engine::Time::frameCount() == requestFrame_) return;
+    const std::uint64_t now = engine::Time::frameCount();
+    if (pending_.empty() || now < nextJobFrame_) return;
     const Job job = pending_.front();
     pending_.pop_front();
     RunJob(job);
+    // What a piece placed starts in the next frame, which gets no piece of its own.
+    nextJobFrame_ = now + kFramesPerJob;
 }
 
 void LevelGenerator::LayOneSection() {
@@ -106,6 +110,14 @@ void LevelGenerator::RunJob(const Job& job) {
     }
 }
 
+namespace {
+// What a removed section's search destroys, and what it costs: a zombie is a whole ragdoll.
+int MoverWeight(const engine::GameObject& go) {
+    if (go.GetComponent<ZombieAI>()) return 8;
+    return go.GetComponent<engine::Rigidbody>() ? 1 : 0;
+}
+} // namespace
+
 void LevelGenerator::RemoveSection(LevelSection* section) {
     engine::GameObject* root = section->gameObject();
     engine::Transform* rootTransform = root->transform();
@@ -126,7 +138,10 @@ void LevelGenerator::RemoveSection(LevelSection* section) {
     const std::vector<engine::Transform*> parts = rootTransform->children();
     for (engine::Transform* part : parts) {
         part->SetParent(holder, true);
-        moverSearch_.emplace_back(part->gameObject());
+        if (MoverWeight(*part->gameObject()))
+            engine::Object::Destroy(part->gameObject());
+        else
+            moverSearch_.emplace_back(part->gameObject());
     }
     engine::Object::Destroy(root);
     navigationPending_ = true;
@@ -134,23 +149,33 @@ void LevelGenerator::RemoveSection(LevelSection* section) {
 }
 
 // A walk over the parts (thousands of objects), a share a frame; what goes is not walked into,
-// as everything under it goes with it. A zombie goes whole, its mind with its bones.
+// as everything under it goes with it. Siblings go together: the loot of one building lies
+// together, and a body taken out wakes those touching it, which would tumble until their turn.
 bool LevelGenerator::DestroySomeZombiesAndBodies() {
     int searched = 0, destroyed = 0;
+    bool any = false;
     while (!moverSearch_.empty() && searched < kMoverSearchPerFrame && destroyed < kMoversPerFrame) {
-        engine::GameObject* go = moverSearch_.back().Get();
+        engine::GameObject* parent = moverSearch_.back().Get();
         moverSearch_.pop_back();
-        if (!go || go->IsDestroyRequested()) continue;
-        ++searched;
-        if (go->GetComponent<ZombieAI>() || go->GetComponent<engine::Rigidbody>()) {
-            engine::Object::Destroy(go);
-            ++destroyed;
-            continue;
+        if (!parent || parent->IsDestroyRequested()) continue;
+        any = true;
+        for (engine::Transform* child : parent->transform()->children()) {
+            engine::GameObject* go = child->gameObject();
+            if (go->IsDestroyRequested()) continue;
+            if (destroyed >= kMostMoversPerFrame) {
+                moverSearch_.emplace_back(parent); // the rest of them next frame
+                break;
+            }
+            ++searched;
+            if (const int weight = MoverWeight(*go)) {
+                engine::Object::Destroy(go);
+                destroyed += weight;
+            } else {
+                moverSearch_.emplace_back(go);
+            }
         }
-        for (engine::Transform* child : go->transform()->children())
-            moverSearch_.emplace_back(child->gameObject());
     }
-    return searched > 0 || !moverSearch_.empty();
+    return any || !moverSearch_.empty();
 }
 
 engine::Transform* LevelGenerator::RemovedSectionsHolder() {

@@ -19,8 +19,8 @@ namespace game {
 //
 // A request places the section at once and removes the oldest beyond the window (its lying
 // items with it; its bodies, zombies and scenery are freed over the next frames). The section's
-// filling (the town, village or house filler, then each decoration spawner) follows one piece a
-// frame, in request order, so no frame pays for a whole section. The first request (the preload,
+// filling (the town, village or house filler, then each decoration spawner) follows one piece
+// every other frame, in request order, so no frame pays for a whole section. The first request (the preload,
 // while the game starts) fills its sections at once.
 class LevelGenerator : public engine::Behaviour {
 public:
@@ -83,11 +83,14 @@ private:
     // About a sixth of a loose-houses section (a town takes a few frames more): freeing them
     // costs about a quarter of a millisecond of the frame's main-thread time.
     static constexpr int kRemovedObjectsPerFrame = 250;
-    // Looking for the bodies and zombies of removed sections: objects looked at, and bodies or
-    // zombies destroyed, a frame (taking a body out of the physics world is the costly part).
+    // Looking for the bodies and zombies of removed sections: objects looked at, and bodies
+    // destroyed (a zombie counts as eight), a frame; taking a body out of the physics world is
+    // the costly part. Siblings may go past the share, up to the most.
     static constexpr int kMoverSearchPerFrame = 1500;
     static constexpr int kMoversPerFrame = 12;
+    static constexpr int kMostMoversPerFrame = 48;
     static constexpr int kRemovalDelayFrames = 32;
+    static constexpr std::uint64_t kFramesPerJob = 2;
 
     static inline engine::Ref<LevelGenerator> instance_;
 
@@ -103,8 +106,8 @@ private:
     bool clearing_ = false;
     bool navigationPending_ = false;
     std::deque<Job> pending_;
-    // The frame of the last request: its pieces start on the frame after.
-    std::uint64_t requestFrame_ = ~std::uint64_t{0};
+    // The first frame the next piece may run in.
+    std::uint64_t nextJobFrame_ = 0;
     // Parts of removed sections still to be searched for bodies and zombies.
     std::vector<engine::Ref<engine::GameObject>> moverSearch_;
 };

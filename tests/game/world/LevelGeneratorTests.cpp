@@ -111,7 +111,7 @@ protected:
 
     static std::vector<LevelSection*> Sections() { return engine::FindObjectsOfType<LevelSection>(); }
 
-    // Frames until every requested section is filled (one piece a frame), at most `limit`.
+    // Frames until every requested section is filled (a piece every other frame), at most `limit`.
     int Settle(LevelGenerator* generator, int limit = 60) {
         int frames = 0;
         while (generator->HasPendingWork() && frames < limit) {
@@ -179,9 +179,50 @@ TEST_F(LevelGeneration, TheFirstRequestLaysThePreloadCountAtConsecutiveSockets) 
     EXPECT_FLOAT_EQ(generator->GetNextSpawnPosition().z, 1500.0f);
 }
 
+// Bodies lying together (siblings: one building's loot) go in one frame, so none is left awake
+// and tumbling after its neighbours went; a great many go at most forty-eight a frame.
+TEST_F(LevelGeneration, ARemovedSectionsBodiesLyingTogetherGoTogether) {
+    engine::Templates::Register("Test.CounterSection", [](GameObject& root) {
+        BuildTestSection(root);
+        for (int count : {30, 100}) {
+            auto* counter = GameObject::Create("Counter " + std::to_string(count), root.transform());
+            for (int i = 0; i < count; ++i) {
+                auto* loot = GameObject::Create("Loot", counter->transform());
+                loot->AddComponent<engine::Rigidbody>();
+                loot->AddComponent<engine::BoxCollider>();
+            }
+        }
+    });
+    LevelGenerator* generator = MakeGenerator(100000, 100000, 5);
+    generator->sectionPrefab = TemplateRef{"Test.CounterSection"};
+    generator->SpawnSection();
+    Frame();
+    auto bodiesUnder = [&](const char* name) {
+        std::vector<engine::Ref<GameObject>> out;
+        for (auto* child : generator->GetActiveSections().front()->transform()->Find(name)->children())
+            out.emplace_back(child->gameObject());
+        return out;
+    };
+    const auto few = bodiesUnder("Counter 30"), many = bodiesUnder("Counter 100");
+    auto alive = [](const std::vector<engine::Ref<GameObject>>& v) {
+        return std::count_if(v.begin(), v.end(), [](auto& b) { return static_cast<bool>(b); });
+    };
+    generator->SpawnSection();
+    int frames = 0;
+    while ((alive(few) > 0 || alive(many) > 0) && frames < 120) {
+        const long fewBefore = alive(few), manyBefore = alive(many);
+        Frame();
+        ++frames;
+        EXPECT_TRUE(alive(few) == fewBefore || alive(few) == 0) << "frame " << frames;
+        EXPECT_LE(manyBefore - alive(many), 48) << "frame " << frames;
+    }
+    EXPECT_EQ(alive(few) + alive(many), 0);
+}
+
 // The first request fills its sections at once (the game is starting); a later one places its
-// section at once and fills it over the next frames, one spawner a frame, in order.
-TEST_F(LevelGeneration, ALaterSectionIsFilledOneSpawnerAFrameAfterItsRequest) {
+// section at once and fills it over the next frames, in order, one spawner every other frame
+// (what one places starts in the frame after), beginning after the section's own first frame.
+TEST_F(LevelGeneration, ALaterSectionIsFilledOneSpawnerEveryOtherFrameAfterItsRequest) {
     LevelGenerator* generator = MakeGenerator(100000, 100000, 2);
     generator->SpawnSection();
     EXPECT_FALSE(generator->HasPendingWork());
@@ -191,10 +232,11 @@ TEST_F(LevelGeneration, ALaterSectionIsFilledOneSpawnerAFrameAfterItsRequest) {
     generator->SpawnSection();
     LevelSection* newest = generator->GetActiveSections().back().Get();
     EXPECT_FLOAT_EQ(newest->transform()->position().z, 900.0f) << "placed at once";
-    const char* expected[] = {"+", "Houses+", "Houses+A", "Houses+AB"};
+    EXPECT_EQ(Contents(newest), "+");
+    const char* expected[] = {"+", "Houses+", "Houses+", "Houses+A", "Houses+A", "Houses+AB"};
     for (const char* contents : expected) {
-        EXPECT_EQ(Contents(newest), contents);
         Frame();
+        EXPECT_EQ(Contents(newest), contents);
     }
     EXPECT_FALSE(generator->HasPendingWork());
 
@@ -203,10 +245,10 @@ TEST_F(LevelGeneration, ALaterSectionIsFilledOneSpawnerAFrameAfterItsRequest) {
     generator->SpawnSection();
     LevelSection* third = generator->GetActiveSections()[3].Get();
     LevelSection* fourth = generator->GetActiveSections()[4].Get();
-    Frames(3);
+    Frames(6);
     EXPECT_EQ(Contents(third), "Houses+AB");
     EXPECT_EQ(Contents(fourth), "+");
-    EXPECT_EQ(Settle(generator), 3);
+    EXPECT_EQ(Settle(generator), 6);
     EXPECT_EQ(Contents(fourth), "Houses+AB");
 }
 

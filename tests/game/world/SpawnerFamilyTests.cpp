@@ -151,6 +151,33 @@ TEST_F(PointSpawners, AnActivatorRunsItsSpawnersInOrderAtItsFirstFrameWhenAsked)
     }
 }
 
+// Activators that start together take turns, one a frame, in the order they started.
+TEST_F(PointSpawners, ActivatorsStartingInOneFrameSpawnOneAFrame) {
+    std::vector<std::string> kinds;
+    for (const char* name : {"Test.A", "Test.B", "Test.A"}) {
+        auto points = Points(Make("Points"), 1);
+        auto* spawner = AddConfigured<game::SimpleSpawner>(Make(name), [&](game::SimpleSpawner& s) {
+            s.spawnPoints = points;
+            s.spawnPrefabs = {TemplateRef{name}};
+            s.spawnChance = 1.0f;
+        });
+        AddConfigured<game::SpawnersActivator>(Make("Activator"), [&](game::SpawnersActivator& a) {
+            a.spawners = {spawner};
+            a.spawnOnStart = true;
+        });
+    }
+    std::vector<std::size_t> placedAfter;
+    for (int i = 0; i < 4; ++i) {
+        Frame();
+        placedAfter.push_back(PlacedObjects().size());
+    }
+    EXPECT_EQ(placedAfter, (std::vector<std::size_t>{1, 2, 3, 3}));
+    std::string order;
+    for (auto* p : PlacedObjects())
+        order += p->kind;
+    EXPECT_EQ(order, "ABA");
+}
+
 class Houses : public WorldFixture {
 protected:
     game::House* MakeHouse(engine::Material* shared, bool dontRepaint) {
