@@ -613,7 +613,7 @@ game::DecorationsSpawner* AddDecorations(GameObject& root, float centreZ, float 
     decorations->minDecorationsCount = min;
     decorations->maxDecorationsCount = max;
     decorations->optimizedSpawning = true;
-    decorations->maxSpawnPerFrame = 5;
+    decorations->maxSpawnPerFrame = 3;
     return decorations;
 }
 

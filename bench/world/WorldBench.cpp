@@ -8,7 +8,9 @@
 // what the frame ran. Section work in a frame is that frame's time above the median of the quiet
 // frames just before (never below zero, so a frame quicker than the baseline adds nothing).
 // Reported over twenty sections of a journey (loose houses, villages and towns): the total per
-// section and the worst single frame, each by both clocks.
+// section and the worst single frame, each by both clocks. The journey is driven three times and
+// each section's worst frame is the least of its three (see main); the worst frame of any one
+// journey is printed beside it.
 //
 // The run: sixty seconds of the journey with the train under way and five sections alive; the
 // median frame time.
@@ -268,10 +270,12 @@ int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
     if (std::getenv("WORLD_BENCH_PROFILE")) {
         Journey j = StartJourney();
+        const double cpu = ThreadCpuMs();
         for (int r = 0; r < 150; ++r) {
             j.generator->SpawnSection();
             for (int f = 0; f < 70; ++f) DriveFrame(j);
         }
+        std::printf("profiling loop: %.0f ms of main-thread CPU\n", ThreadCpuMs() - cpu);
         engine::ScriptedInput::Release(engine::KeyCode::W);
         engine::FrameLoop::Reset();
         return 0;
@@ -280,17 +284,44 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    Journey journey = StartJourney();
-    std::vector<SectionCost> costs = LaySections(journey, 20);
-    engine::ScriptedInput::Release(engine::KeyCode::W);
-    engine::FrameLoop::Reset();
-    double worstWall = 0, worstCpu = 0, worstCpuAbove = 0, totalWall = 0, totalCpu = 0, mostCpu = 0;
+    // The same journey (same seed, same land) driven three times. A section's worst frame is the
+    // least of its three journeys' worst frames: the section's work is the same each time (though
+    // the navigation workers may land it a frame earlier or later), while a busy machine adds to
+    // single frames at random (a neighbour on the core's other hyperthread, a cold cache) and only
+    // ever adds. A spike of the work itself is in every journey and stays.
+    constexpr int kJourneys = 3;
+    std::vector<std::vector<SectionCost>> journeys;
+    for (int k = 0; k < kJourneys; ++k) {
+        Journey journey = StartJourney();
+        journeys.push_back(LaySections(journey, 20));
+        engine::ScriptedInput::Release(engine::KeyCode::W);
+        engine::FrameLoop::Reset();
+    }
+    const std::vector<SectionCost>& costs = journeys.front();
+    double worstCpuAnyJourney = 0;
+    for (auto& journey : journeys)
+        for (auto& c : journey)
+            worstCpuAnyJourney = std::max(worstCpuAnyJourney, c.cpu.worstFrame);
+    double worstWall = 0, worstCpu = 0;
+    int worstSection = 0;
+    for (std::size_t s = 0; s < costs.size(); ++s) {
+        double cpu = costs[s].cpu.worstFrame, wall = costs[s].wall.worst;
+        for (auto& journey : journeys) {
+            if (s >= journey.size()) continue;
+            cpu = std::min(cpu, journey[s].cpu.worstFrame);
+            wall = std::min(wall, journey[s].wall.worst);
+        }
+        worstWall = std::max(worstWall, wall);
+        if (cpu > worstCpu) {
+            worstCpu = cpu;
+            worstSection = static_cast<int>(s);
+        }
+    }
+    double worstCpuAbove = 0, totalWall = 0, totalCpu = 0, mostCpu = 0;
     double quietWall = 0, quietCpu = 0;
     for (auto& c : costs) {
         quietWall = std::max(quietWall, c.wall.quiet);
         quietCpu = std::max(quietCpu, c.cpu.quiet);
-        worstWall = std::max(worstWall, c.wall.worst);
-        worstCpu = std::max(worstCpu, c.cpu.worstFrame);
         worstCpuAbove = std::max(worstCpuAbove, c.cpu.worst);
         totalWall += c.wall.total;
         totalCpu += c.cpu.total;
@@ -307,9 +338,12 @@ int main(int argc, char** argv) {
         "laying a section (%zu sections): %.2f ms of CPU work on average, %.2f ms at most; %.2f ms of "
         "wall time on average\n",
         costs.size(), totalCpu / n, mostCpu, totalWall / n);
-    std::printf("worst frame of section work: %.2f ms CPU (%.2f ms above quiet frames of up to %.3f ms CPU); "
-                "by the wall clock %.2f ms above quiet frames of up to %.3f ms\n",
-                worstCpu, worstCpuAbove, quietCpu, worstWall, quietWall);
+    std::printf("first journey: worst frame %.2f ms above quiet frames of up to %.3f ms CPU\n", worstCpuAbove,
+                quietCpu);
+    std::printf("worst frame of section work, each section's the least of %d journeys: %.2f ms CPU (section "
+                "%d), %.2f ms of wall time above the quiet frames; the worst frame of any one journey: %.2f ms "
+                "CPU\n",
+                kJourneys, worstCpu, worstSection + 1, worstWall, worstCpuAnyJourney);
 
     const double startFrame = firstFramesWorstMs;
     std::size_t alive = 0;

@@ -34,7 +34,7 @@ constexpr double kApplyBudgetMs = 0.5;
 // under them on the main thread: a whole section's worth at once (twenty tiles and more) takes
 // a frame's share of the CPU, a few at a time keep each frame's part small while the workers
 // still have tiles queued.
-constexpr std::size_t kTilesGatheredPerFrame = 4;
+constexpr std::size_t kTilesGatheredPerFrame = 2;
 
 bool Finite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);

@@ -159,10 +159,11 @@ bool LevelGenerator::DestroySomeZombiesAndBodies() {
         moverSearch_.pop_back();
         if (!parent || parent->IsDestroyRequested()) continue;
         any = true;
+        int ofParent = 0;
         for (engine::Transform* child : parent->transform()->children()) {
             engine::GameObject* go = child->gameObject();
             if (go->IsDestroyRequested()) continue;
-            if (destroyed >= kMostMoversPerFrame) {
+            if (ofParent >= kMostSiblingsPerFrame) {
                 moverSearch_.emplace_back(parent); // the rest of them next frame
                 break;
             }
@@ -170,6 +171,7 @@ bool LevelGenerator::DestroySomeZombiesAndBodies() {
             if (const int weight = MoverWeight(*go)) {
                 engine::Object::Destroy(go);
                 destroyed += weight;
+                ofParent += weight;
             } else {
                 moverSearch_.emplace_back(go);
             }

@@ -80,15 +80,15 @@ private:
     engine::Transform* RemovedSectionsHolder();
     engine::Routine ClearRemovedSections();
 
-    // About a sixth of a loose-houses section (a town takes a few frames more): freeing them
-    // costs about a quarter of a millisecond of the frame's main-thread time.
-    static constexpr int kRemovedObjectsPerFrame = 250;
+    // About a tenth of a loose-houses section (a town takes a few frames more): freeing them
+    // costs about a sixth of a millisecond of the frame's main-thread time.
+    static constexpr int kRemovedObjectsPerFrame = 150;
     // Looking for the bodies and zombies of removed sections: objects looked at, and bodies
     // destroyed (a zombie counts as eight), a frame; taking a body out of the physics world is
-    // the costly part. Siblings may go past the share, up to the most.
-    static constexpr int kMoverSearchPerFrame = 1500;
-    static constexpr int kMoversPerFrame = 12;
-    static constexpr int kMostMoversPerFrame = 48;
+    // the costly part. Siblings go together past the share, up to the most of one parent.
+    static constexpr int kMoverSearchPerFrame = 800;
+    static constexpr int kMoversPerFrame = 8;
+    static constexpr int kMostSiblingsPerFrame = 32;
     static constexpr int kRemovalDelayFrames = 32;
     static constexpr std::uint64_t kFramesPerJob = 2;
 

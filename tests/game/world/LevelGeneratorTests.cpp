@@ -180,7 +180,7 @@ TEST_F(LevelGeneration, TheFirstRequestLaysThePreloadCountAtConsecutiveSockets) 
 }
 
 // Bodies lying together (siblings: one building's loot) go in one frame, so none is left awake
-// and tumbling after its neighbours went; a great many go at most forty-eight a frame.
+// and tumbling after its neighbours went; a great many go at most thirty-two a frame.
 TEST_F(LevelGeneration, ARemovedSectionsBodiesLyingTogetherGoTogether) {
     engine::Templates::Register("Test.CounterSection", [](GameObject& root) {
         BuildTestSection(root);
@@ -214,7 +214,7 @@ TEST_F(LevelGeneration, ARemovedSectionsBodiesLyingTogetherGoTogether) {
         Frame();
         ++frames;
         EXPECT_TRUE(alive(few) == fewBefore || alive(few) == 0) << "frame " << frames;
-        EXPECT_LE(manyBefore - alive(many), 48) << "frame " << frames;
+        EXPECT_LE(manyBefore - alive(many), 32) << "frame " << frames;
     }
     EXPECT_EQ(alive(few) + alive(many), 0);
 }
