@@ -291,8 +291,10 @@ int main(int argc, char** argv) {
     // ever adds. A spike of the work itself is in every journey and stays.
     constexpr int kJourneys = 3;
     std::vector<std::vector<SectionCost>> journeys;
+    double startFrame = 0; // the first of the three starts
     for (int k = 0; k < kJourneys; ++k) {
         Journey journey = StartJourney();
+        if (k == 0) startFrame = firstFramesWorstMs;
         journeys.push_back(LaySections(journey, 20));
         engine::ScriptedInput::Release(engine::KeyCode::W);
         engine::FrameLoop::Reset();
@@ -345,7 +347,6 @@ int main(int argc, char** argv) {
                 "CPU\n",
                 kJourneys, worstCpu, worstSection + 1, worstWall, worstCpuAnyJourney);
 
-    const double startFrame = firstFramesWorstMs;
     std::size_t alive = 0;
     double median = RunMedianMs(alive);
     std::printf("the game's first frames, three sections laid at once: slowest %.2f ms\n", startFrame);
