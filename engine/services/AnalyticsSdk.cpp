@@ -21,6 +21,9 @@ Json ToJson(const AnalyticsSdk::Event& e) {
 void Append(const std::string& line) {
     std::error_code ec;
     std::filesystem::path dir = PlayerPrefs::DataDir();
+    // No store open, no data directory: the event stays in memory (and the log) rather than
+    // landing in whatever directory the process was started from.
+    if (dir.empty()) return;
     std::filesystem::create_directories(dir, ec);
     std::ofstream out(dir / "analytics-events.jsonl", std::ios::app);
     if (!out) {

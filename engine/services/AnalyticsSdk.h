@@ -11,7 +11,8 @@ namespace engine {
 // The analytics service's event call, as a local stand-in: nothing leaves the machine. Each
 // event is written to the log and appended as one JSON line ({"event": name, "parameters":
 // {...}} with the parameters in the order given) to analytics-events.jsonl in the data
-// directory, and kept in memory for this run. Main thread only.
+// directory of the open store (none without one), and kept in memory for this run. Main thread
+// only.
 class AnalyticsSdk {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
