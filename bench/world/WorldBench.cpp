@@ -330,8 +330,8 @@ int main(int argc, char** argv) {
         mostCpu = std::max(mostCpu, c.cpu.total);
         if (std::getenv("WORLD_BENCH_VERBOSE"))
             std::printf(
-                "section at %.0f: quiet %.2f ms CPU; request frame %.2f ms CPU; worst frame %.2f ms CPU (+%d: %.2f / %.2f / "
-                "%.2f), %.2f ms wall above quiet; total %.2f ms CPU, %.2f ms wall\n",
+                "section at %.0f: quiet %.2f ms CPU; request frame %.2f ms CPU; worst frame %.2f ms CPU "
+                "(+%d: %.2f / %.2f / %.2f), %.2f ms wall above quiet; total %.2f ms CPU, %.2f ms wall\n",
                 c.z, c.cpu.quiet, c.requestCpu, c.cpu.worstFrame, c.worstAt, c.worstPhases[0], c.worstPhases[1],
                 c.worstPhases[2], c.wall.worst, c.cpu.total, c.wall.total);
     }
@@ -342,9 +342,9 @@ int main(int argc, char** argv) {
         costs.size(), totalCpu / n, mostCpu, totalWall / n);
     std::printf("first journey: worst frame %.2f ms above quiet frames of up to %.3f ms CPU\n", worstCpuAbove,
                 quietCpu);
-    std::printf("worst frame of section work, each section's the least of %d journeys: %.2f ms CPU (section "
-                "%d), %.2f ms of wall time above the quiet frames; the worst frame of any one journey: %.2f ms "
-                "CPU\n",
+    std::printf("worst frame of section work, each section's the least of %d journeys: %.2f ms CPU "
+                "(section %d), %.2f ms of wall time above the quiet frames; the worst frame of any one "
+                "journey: %.2f ms CPU\n",
                 kJourneys, worstCpu, worstSection + 1, worstWall, worstCpuAnyJourney);
 
     std::size_t alive = 0;

@@ -265,7 +265,8 @@ void NavMeshSystem::Dispatch(std::size_t maxTiles) {
     areas.reserve(taken.size());
     for (TileCoord c : taken)
         areas.push_back({static_cast<float>(c.x) * tw - margin, static_cast<float>(c.y) * tw - margin,
-                         static_cast<float>(c.x + 1) * tw + margin, static_cast<float>(c.y + 1) * tw + margin});
+                         static_cast<float>(c.x + 1) * tw + margin,
+                         static_cast<float>(c.y + 1) * tw + margin});
     auto geometry = std::make_shared<InputGeometry>();
     std::unordered_set<const Collider*> seen;
     std::vector<glm::vec3> verts;

@@ -20,8 +20,8 @@ namespace game {
 // A request places the section at once and removes the oldest beyond the window (its lying
 // items with it; its bodies, zombies and scenery are freed over the next frames). The section's
 // filling (the town, village or house filler, then each decoration spawner) follows one piece
-// every other frame, in request order, so no frame pays for a whole section. The first request (the preload,
-// while the game starts) fills its sections at once.
+// every other frame, in request order, so no frame pays for a whole section. The first request
+// (the preload, while the game starts) fills its sections at once.
 class LevelGenerator : public engine::Behaviour {
 public:
     LevelGenerator() { SetFramePhases(kUpdatePhase); }
