@@ -332,8 +332,8 @@ int main(int argc, char** argv) {
             std::printf(
                 "section at %.0f: quiet %.2f ms CPU; request frame %.2f ms CPU; worst frame %.2f ms CPU "
                 "(+%d: %.2f / %.2f / %.2f), %.2f ms wall above quiet; total %.2f ms CPU, %.2f ms wall\n",
-                c.z, c.cpu.quiet, c.requestCpu, c.cpu.worstFrame, c.worstAt, c.worstPhases[0], c.worstPhases[1],
-                c.worstPhases[2], c.wall.worst, c.cpu.total, c.wall.total);
+                c.z, c.cpu.quiet, c.requestCpu, c.cpu.worstFrame, c.worstAt, c.worstPhases[0],
+                c.worstPhases[1], c.worstPhases[2], c.wall.worst, c.cpu.total, c.wall.total);
     }
     const double n = static_cast<double>(costs.size());
     std::printf(
