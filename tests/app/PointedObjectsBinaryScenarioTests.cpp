@@ -53,7 +53,7 @@ TEST_F(PointedObjectsThroughTheBinary, BuyOncePerPressTakeTheRevolverOpenAChestA
     Add(s, {"report tools", "key-tap E", "wait-until gone RevolverPickup 10", "report tools"});
     // The chest: E asks for an advertisement, watched to the end, and the chest opens. A step to
     // the right first, as a player would side-step: straight from where the revolver lay, the walk
-    // can catch on what stands by the shelves and stop there.
+    // can come up against something in its way and stop there.
     Add(s, {"aim LootChest", "key-down D", "wait 15", "key-up D"});
     Add(s, WalkUpTo("LootChest", "1.5"));
     Add(s, {"wait-until ads-ready 600", "ad.next complete", "key-tap E", "wait-until opened LootChest 600",
