@@ -111,6 +111,11 @@ protected:
 
     static std::vector<LevelSection*> Sections() { return engine::FindObjectsOfType<LevelSection>(); }
 
+    // How many of `objects` are still alive.
+    static long Alive(const std::vector<engine::Ref<GameObject>>& objects) {
+        return std::count_if(objects.begin(), objects.end(), [](auto& o) { return static_cast<bool>(o); });
+    }
+
     // Frames until every requested section is filled (a piece every other frame), at most `limit`.
     int Settle(LevelGenerator* generator, int limit = 60) {
         int frames = 0;
@@ -204,19 +209,16 @@ TEST_F(LevelGeneration, ARemovedSectionsBodiesLyingTogetherGoTogether) {
         return out;
     };
     const auto few = bodiesUnder("Counter 30"), many = bodiesUnder("Counter 100");
-    auto alive = [](const std::vector<engine::Ref<GameObject>>& v) {
-        return std::count_if(v.begin(), v.end(), [](auto& b) { return static_cast<bool>(b); });
-    };
     generator->SpawnSection();
     int frames = 0;
-    while ((alive(few) > 0 || alive(many) > 0) && frames < 120) {
-        const long fewBefore = alive(few), manyBefore = alive(many);
+    while ((Alive(few) > 0 || Alive(many) > 0) && frames < 120) {
+        const long fewBefore = Alive(few), manyBefore = Alive(many);
         Frame();
         ++frames;
-        EXPECT_TRUE(alive(few) == fewBefore || alive(few) == 0) << "frame " << frames;
-        EXPECT_LE(manyBefore - alive(many), 32) << "frame " << frames;
+        EXPECT_TRUE(Alive(few) == fewBefore || Alive(few) == 0) << "frame " << frames;
+        EXPECT_LE(manyBefore - Alive(many), 32) << "frame " << frames;
     }
-    EXPECT_EQ(alive(few) + alive(many), 0);
+    EXPECT_EQ(Alive(few) + Alive(many), 0);
 }
 
 // The first request fills its sections at once (the game is starting); a later one places its
@@ -345,9 +347,7 @@ TEST_F(LevelGeneration, ARemovedSectionTakesItsItemsAndAvoidAreasAtOnceThenItsBo
     EXPECT_EQ(Sections().size(), 6u);
     EXPECT_FALSE(item) << "lying world items go at the end of the request frame";
     EXPECT_TRUE(scenery) << "plain scenery is freed over later frames";
-    auto left = [&] {
-        return std::count_if(rows.begin(), rows.end(), [](auto& r) { return static_cast<bool>(r); });
-    };
+    auto left = [&] { return Alive(rows); };
     ASSERT_NE(generator->GetRemovedSectionsHolder(), nullptr);
     // Left alone while the new section spreads its own work (half a second); then its bodies and
     // zombies, while all of its ground is still there; then its scenery, a few hundred objects a
@@ -398,9 +398,7 @@ TEST_F(LevelGeneration, ARemovedSectionsBodiesGoAFewAFrame) {
         bodies.emplace_back(b->gameObject());
     ASSERT_EQ(bodies.size(), 100u);
     generator->SpawnSection();
-    auto alive = [&] {
-        return std::count_if(bodies.begin(), bodies.end(), [](auto& b) { return static_cast<bool>(b); });
-    };
+    auto alive = [&] { return Alive(bodies); };
     long previous = alive();
     int frames = 0, framesWithRemovals = 0;
     while (alive() > 0 && frames < 120) {
